@@ -1,0 +1,83 @@
+#include "Bitmap.h"
+
+#include "BitmapError.h"
+#include "BmpHeader.h"
+#include "FileBytes.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QSaveFile>
+
+#include <cstdlib>
+
+Bitmap::Bitmap(QImage pixels, int bitsPerPixel, QByteArray file)
+    : m_image(std::move(pixels)), m_bitsPerPixel(bitsPerPixel), m_file(std::move(file))
+{}
+
+Bitmap::Bitmap(QImage pixels) : Bitmap(pixels, pixels.hasAlphaChannel() ? 32 : 24, QByteArray()) {}
+
+Bitmap Bitmap::fromBmp(const QByteArray &file)
+{
+    const auto header = BmpHeader::inspect(file);
+    if (!header)
+        throw BitmapError();
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, "bmp");
+    // Qt states a top-down file's height as negative
+    const QSize expected(header->width, header->height);
+    const QSize stated = reader.size();
+    if (stated.width() != expected.width() || std::abs(stated.height()) != expected.height())
+        throw BitmapError();
+    QImage image = reader.read();
+    if (image.isNull() || image.size() != expected)
+        throw BitmapError();
+    return Bitmap(std::move(image), header->bitsPerPixel, file);
+}
+
+Bitmap Bitmap::fromFile(const QString &path)
+{
+    return fromBmp(ReadFileBytes(path));
+}
+
+QByteArray Bitmap::toBmp() const
+{
+    if (!m_file.isEmpty())
+        return m_file;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    m_image.save(&buffer, "BMP");
+    return bytes;
+}
+
+bool Bitmap::saveToFile(const QString &path, QString *error) const
+{
+    QSaveFile file(path);
+    const QByteArray bytes = toBmp();
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+void Bitmap::draw(QPainter &painter, QPoint at) const
+{
+    if (!m_transparent) {
+        painter.drawImage(at, m_image);
+        return;
+    }
+    QImage masked = m_image.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = m_transparentColor & RGB_MASK;
+    for (int y = 0; y < masked.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x) {
+            if ((row[x] & RGB_MASK) == key)
+                row[x] = 0;
+        }
+    }
+    painter.drawImage(at, masked);
+}

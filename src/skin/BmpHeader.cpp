@@ -1,0 +1,73 @@
+#include "BmpHeader.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+constexpr qsizetype FileHeaderSize = 14;
+constexpr std::uint32_t CoreHeaderSize = 12;
+constexpr std::uint32_t InfoHeaderSize = 40;
+
+enum Compression : std::uint32_t
+{
+    Rgb = 0,
+    Rle8 = 1,
+    Rle4 = 2,
+    BitFields = 3
+};
+
+std::uint32_t u16(QByteArrayView b, qsizetype at)
+{
+    return static_cast<unsigned char>(b[at]) | static_cast<unsigned char>(b[at + 1]) << 8;
+}
+
+std::uint32_t u32(QByteArrayView b, qsizetype at)
+{
+    return u16(b, at) | u16(b, at + 2) << 16;
+}
+
+bool isKnownDepth(std::uint32_t bits)
+{
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+} // namespace
+
+std::optional<BmpHeader> BmpHeader::inspect(QByteArrayView file)
+{
+    const qint64 size = file.size();
+    if (size < FileHeaderSize + CoreHeaderSize || file[0] != 'B' || file[1] != 'M')
+        return std::nullopt;
+    const std::uint32_t dataOffset = u32(file, 10);
+    const std::uint32_t infoSize = u32(file, 14);
+    if (infoSize < CoreHeaderSize || FileHeaderSize + qint64{infoSize} > size ||
+        (infoSize > CoreHeaderSize && infoSize < InfoHeaderSize) || dataOffset >= size)
+        return std::nullopt;
+
+    const bool core = infoSize == CoreHeaderSize;
+    const qint64 width = core ? u16(file, 18) : static_cast<std::int32_t>(u32(file, 18));
+    const qint64 height =
+        core ? u16(file, 20) : std::llabs(static_cast<std::int32_t>(u32(file, 22)));
+    const std::uint32_t bits = u16(file, core ? 24 : 28);
+    const std::uint32_t compression = core ? Rgb : u32(file, 30);
+    const std::uint32_t colorsUsed = core ? 0 : u32(file, 46);
+    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
+        width * height * 4 > MaxPixelBytes || !isKnownDepth(bits))
+        return std::nullopt;
+
+    if (bits <= 8) {
+        const qint64 colors = colorsUsed ? colorsUsed : qint64{1} << bits;
+        const qint64 paletteEnd = FileHeaderSize + infoSize + colors * (core ? 3 : 4);
+        if (colors > 256 || paletteEnd > size)
+            return std::nullopt;
+    }
+    if (compression == Rgb || compression == BitFields) {
+        const qint64 stride = (width * bits + 31) / 32 * 4;
+        if (dataOffset + stride * height > size)
+            return std::nullopt;
+    } else if (!((compression == Rle8 && bits == 8) || (compression == Rle4 && bits == 4))) {
+        return std::nullopt;
+    }
+    return BmpHeader{static_cast<int>(width), static_cast<int>(height), static_cast<int>(bits)};
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArrayView>
+
+#include <optional>
+
+// What the headers of a BMP file state, read before any pixel is decoded, so that damaged
+// or absurd files are refused without allocating for them.
+struct BmpHeader
+{
+    static constexpr int MaxSide = 16384;
+    static constexpr qint64 MaxPixelBytes = qint64{64} << 20;
+
+    int width = 0;
+    int height = 0; // always positive; top-down files count like bottom-up ones
+    int bitsPerPixel = 0;
+
+    // The headers of `file`, or nothing when they don't describe a BMP file that fits
+    // into `file` and into the limits above.
+    static std::optional<BmpHeader> inspect(QByteArrayView file);
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Where the file of an image key's value is: the value joined to the folder of the skin
+// file. Skins come from Windows, so "\" separates folders as well as "/", and when the
+// exact path doesn't exist each step is also looked up regardless of letter case, as
+// Windows would find it. An absolute value is taken as it is.
+QString ResolveImagePath(const QString &skinFolder, const QString &value);

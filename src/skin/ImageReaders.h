@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Bitmap.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The two ways a skin holds an image: a base64 block behind its text, or a BMP file that
+// the text names.
+
+// The bitmap of the block that `marker` ("[IMAGE]" or "[BACKGROUND]") opens in `file`.
+// The first line that begins with the marker, compared case-sensitively over its length,
+// opens the block; the next line that begins with "[" ends it. Nothing when no line
+// opens the block or no line ends it, also when its data would be complete. Throws
+// BitmapError when the block's bytes are no valid BMP file, an empty block included.
+std::optional<Bitmap> ReadImbeddedImage(const QByteArray &file, QByteArrayView marker);
+
+// The same for the skin file at `skinPath`. Throws FileReadError when it can't be read.
+std::optional<Bitmap> ReadImbeddedImage(const QString &skinPath, QByteArrayView marker);
+
+// The bitmap of the BMP file at `path`; nothing when no file is there (a folder is none).
+// Throws BitmapError or FileReadError as Bitmap::fromFile.
+std::optional<Bitmap> LoadImageFile(const QString &path);

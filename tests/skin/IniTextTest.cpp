@@ -1,0 +1,138 @@
+#include "IniText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+IniText ini(const char *text)
+{
+    return IniText::fromBytes(QByteArray(text));
+}
+
+} // namespace
+
+TEST(IniText, ReadsByTheProfileRules)
+{
+    const IniText text = ini("Floor=9\r\n"
+                             "[skin]\r\n"
+                             "  Floor  =  3  \r\n"
+                             "floor=4\r\n"
+                             "; Goal=7\r\n"
+                             "Goal\r\n"
+                             "Pack=\r\n"
+                             "Title=a = b\r\n"
+                             "[ Description ]\n"
+                             "Title=Wood\n"
+                             "[SKIN]\n"
+                             "Man=5\n");
+    struct Case
+    {
+        const char *section;
+        const char *key;
+        const char *value;
+    };
+    const Case cases[] = {
+        {"SKIN", "FLOOR", "3"},           // names regardless of case, blanks trimmed
+        {"SKIN", "Goal", "<none>"},       // a comment and a line without "=" don't count
+        {"SKIN", "Pack", ""},             // present with an empty value
+        {"SKIN", "Title", "a = b"},       // the value runs from the first "="
+        {"DESCRIPTION", "title", "Wood"}, // blanks inside the brackets don't count
+        {"SKIN", "Man", "<none>"},        // a second [SKIN] is never read
+        {"OTHER", "Floor", "<none>"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(text.ReadString(c.section, c.key, "<none>"), QByteArray(c.value))
+            << c.section << "/" << c.key;
+    }
+    EXPECT_TRUE(text.ValueExists("skin", "pack"));
+    EXPECT_FALSE(text.ValueExists("skin", "goal"));
+}
+
+TEST(IniText, ReadsPlainSignedDecimalOnly)
+{
+    struct Case
+    {
+        const char *value;
+        int expected;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {"-3", -3},
+        {"+4", 4},
+        {" 7 ", 7},
+        {"0", 0},
+        {"", -100},
+        {"abc", -100},
+        {"12a", -100},
+        {"0x10", -100},
+        {"1 2", -100},
+        {"+-1", -100},
+        {"+", -100},
+        {"2147483647", 2147483647},
+        {"2147483648", -100},
+        {"-2147483649", -100},
+    };
+    for (const Case &c : cases) {
+        const IniText text = IniText::fromBytes("[S]\nK=" + QByteArray(c.value) + "\n");
+        EXPECT_EQ(text.ReadInteger("S", "K", -100), c.expected) << "'" << c.value << "'";
+    }
+    EXPECT_EQ(ini("[S]\n").ReadInteger("S", "K", -200), -200);
+}
+
+TEST(IniText, ImageBlocksAreSectionsOfTheirOwn)
+{
+    const IniText text = ini("[SKIN]\r\nFloor=1\r\n"
+                             "[IMAGE]\r\nQk0=\r\nAAAA==\r\n"
+                             "[BACKGROUND]\r\nQk1=\r\n"
+                             "[END]\r\nFloor=2\r\n"
+                             "[DESCRIPTION]\r\nTitle=After the end\r\n");
+    EXPECT_EQ(text.ReadString("SKIN", "Floor", ""), "1");
+    EXPECT_TRUE(text.ValueExists("IMAGE", "AAAA"));
+    EXPECT_EQ(text.ReadString("END", "Floor", ""), "2");
+    EXPECT_EQ(text.ReadString("DESCRIPTION", "Title", ""), "After the end");
+}
+
+TEST(IniText, WritesChangeOnlyTheKeysLine)
+{
+    IniText text = ini("; skin\r\n[SKIN]\r\n  floor = 1 ; first\r\n\r\nGoal=2\r\n; end\r\n"
+                       "[DESCRIPTION]\r\nTitle=x\r\n");
+    text.WriteString("skin", "Floor", "7");
+    EXPECT_EQ(text.lines(), (QList<QByteArray>{"; skin", "[SKIN]", "Floor=7", "", "Goal=2", "; end",
+                                               "[DESCRIPTION]", "Title=x"}));
+    text.WriteString("SKIN", "Pack", "3");
+    EXPECT_EQ(text.lines()[5], "Pack=3") << "a new key follows the section's last key line";
+    text.WriteString("Extra", "Key", "v");
+    EXPECT_EQ(text.lines().last(2), (QList<QByteArray>{"[Extra]", "Key=v"}));
+    EXPECT_EQ(text.ReadString("SKIN", "pack", ""), "3");
+}
+
+TEST(IniText, NewKeyOfAnEmptySectionFollowsItsHeader)
+{
+    IniText text = ini("[SKIN]\n\n[DESCRIPTION]\nTitle=x\n");
+    text.WriteString("SKIN", "Image_File", "a.bmp");
+    EXPECT_EQ(text.lines(),
+              (QList<QByteArray>{"[SKIN]", "Image_File=a.bmp", "", "[DESCRIPTION]", "Title=x"}));
+}
+
+TEST(IniText, DeleteRemovesEveryLineOfTheKeyInItsSectionOnly)
+{
+    IniText text = ini("[SKIN]\nImage_File=a\n;Image_File=comment\nimage_file = b\nFloor=1\n"
+                       "[OTHER]\nImage_File=c\n");
+    text.DeleteKey("Skin", "IMAGE_FILE");
+    EXPECT_EQ(text.lines(), (QList<QByteArray>{"[SKIN]", ";Image_File=comment", "Floor=1",
+                                               "[OTHER]", "Image_File=c"}));
+    const QList<QByteArray> before = text.lines();
+    text.DeleteKey("SKIN", "Missing");
+    text.DeleteKey("Missing", "Floor");
+    EXPECT_EQ(text.lines(), before);
+}
+
+TEST(IniText, KeepsLinesOfAnyLengthAndByte)
+{
+    const QByteArray longLine(100000, 'x');
+    const QByteArray odd("caf\xe9\x00\x81=\r\x7f", 10);
+    IniText text = IniText::fromBytes("[SKIN]\n" + longLine + "\n" + odd + "\nFloor=1");
+    text.WriteString("SKIN", "Floor", "2");
+    EXPECT_EQ(text.lines(), (QList<QByteArray>{"[SKIN]", longLine, odd, "Floor=2"}));
+    EXPECT_EQ(text.toBytes(), "[SKIN]\r\n" + longLine + "\r\n" + odd + "\r\nFloor=2\r\n");
+}

@@ -1,0 +1,35 @@
+#include "SkinFormat.h"
+#include "SkinBuilder.h"
+
+#include <gtest/gtest.h>
+
+using SkinFormat::ReadTextPart;
+
+TEST(SkinFormat, TextPartEndsBeforeTheFirstBlock)
+{
+    const QByteArray strip = makeStripBmp(2, 4);
+    struct Case
+    {
+        const char *name;
+        QByteArray file;
+        QList<QByteArray> lines;
+    };
+    const QByteArray line99(99, 'a');
+    const Case cases[] = {
+        {"no block", "[SKIN]\r\nFloor=0\r\n", {"[SKIN]", "Floor=0"}},
+        {"last line without end", "[SKIN]\r\nFloor=0", {"[SKIN]", "Floor=0"}},
+        {"LF only", "[SKIN]\nFloor=0\n\n", {"[SKIN]", "Floor=0", ""}},
+        {"lone CR is part of the line", "a\rb\r\n", {"a\rb"}},
+        {"strip block", makeSkin({"[SKIN]", "", "x"}, strip), {"[SKIN]", "", "x"}},
+        {"background block", makeSkin({"[SKIN]"}, {}, strip), {"[SKIN]"}},
+        {"marker with a tail", "a\r\n[BACKGROUND]xyz\r\nb\r\n", {"a"}},
+        {"marker in another case", "a\r\n[image]\r\nb", {"a", "[image]", "b"}},
+        {"[END] alone", "a\r\n[END]\r\nb", {"a", "[END]", "b"}},
+        {"block at the top", makeSkin({}, strip), {}},
+        {"empty file", "", {}},
+        {"99 characters", line99 + "\r\n", {line99}},
+        {"long line", QByteArray(300, 'b') + "\r\nc", {QByteArray(300, 'b'), "c"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(ReadTextPart(c.file), c.lines) << c.name;
+}

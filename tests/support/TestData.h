@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The committed fixtures under tests/data.
+QString testDataPath(const QString &relative);
+QByteArray readTestData(const QString &relative);
+
+// Writes `bytes` to `path`, creating its folder; fails the program when it can't.
+void writeFile(const QString &path, const QByteArray &bytes);
+QByteArray readFile(const QString &path);
