@@ -1,5 +1,11 @@
 #include "BenchInputs.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
 #include <random>
 
 namespace BenchInputs {
@@ -27,6 +33,52 @@ const QByteArray &blockText()
         return t;
     }();
     return text;
+}
+
+const QByteArray &largeStripBmp()
+{
+    static const QByteArray bmp = [] {
+        std::mt19937 random(99);
+        QImage image(60 * 128, 128, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                row[x] = qRgb(x / 128 * 4, static_cast<int>(random() % 256), y * 2);
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "BMP");
+        return bytes;
+    }();
+    return bmp;
+}
+
+const QByteArray &largeSkinFile()
+{
+    static const QByteArray skin = [] {
+        QByteArray s = "[SKIN]\r\nFloor=0\r\nGoal=1\r\nPack=2\r\nPack_Goal=3\r\nMan=4\r\n"
+                       "Wall=5\r\nTransparent=" +
+                       QByteArray(60, '0') +
+                       "\r\n[DESCRIPTION]\r\nTitle=Bench\r\nCopyright=Nobody\r\n[IMAGE]\r\n";
+        const QByteArray text = largeStripBmp().toBase64();
+        for (qsizetype at = 0; at < text.size(); at += 64)
+            s += text.mid(at, 64) + "\r\n";
+        return s + "[END]\r\n";
+    }();
+    return skin;
+}
+
+QString largeSkinPath()
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Large.skn"));
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(largeSkinFile());
+    }
+    return path;
 }
 
 } // namespace BenchInputs

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 // Inputs shared by the benchmarks, made once with a fixed seed.
 namespace BenchInputs {
@@ -12,5 +13,12 @@ const QByteArray &randomBytes();
 
 // Their block text: 64-character lines with CR LF, NUL-terminated, as in a skin file.
 const QByteArray &blockText();
+
+// A 24-bit strip of 60 tiles of 128 pixels as a BMP file (about 3 MB).
+const QByteArray &largeStripBmp();
+
+// A valid skin with that strip embedded, in memory and written to a file.
+const QByteArray &largeSkinFile();
+QString largeSkinPath();
 
 } // namespace BenchInputs

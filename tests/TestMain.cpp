@@ -27,6 +27,7 @@ int main(int argc, char **argv)
     qputenv("XDG_DATA_HOME", root + "/data");
     qputenv("XDG_CACHE_HOME", root + "/cache");
     qputenv("XDG_STATE_HOME", root + "/state");
+    qputenv("XDG_RUNTIME_DIR", root);
     QStandardPaths::setTestModeEnabled(true);
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -17,23 +17,54 @@ Bitmap::Bitmap(QImage pixels, int bitsPerPixel, QByteArray file)
 
 Bitmap::Bitmap(QImage pixels) : Bitmap(pixels, pixels.hasAlphaChannel() ? 32 : 24, QByteArray()) {}
 
-Bitmap Bitmap::fromBmp(const QByteArray &file)
+namespace {
+
+// The plain 24- and 32-bit files that skins are made of, decoded straight into 32-bit
+// pixels: several times faster than Qt's reader, with the same result (the tests and the
+// bitmap fuzzer compare the two).
+QImage decodePlainTrueColor(const QByteArray &file, const BmpHeader &header)
 {
-    const auto header = BmpHeader::inspect(file);
-    if (!header)
+    QImage image(header.width, header.height, QImage::Format_RGB32);
+    if (image.isNull())
         throw BitmapError();
+    const int bytesPerPixel = header.bitsPerPixel / 8;
+    const qsizetype stride = (qsizetype{header.width} * header.bitsPerPixel + 31) / 32 * 4;
+    const auto *data = reinterpret_cast<const uchar *>(file.constData()) + header.dataOffset;
+    for (int y = 0; y < header.height; ++y) {
+        const uchar *in = data + stride * (header.topDown ? y : header.height - 1 - y);
+        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < header.width; ++x, in += bytesPerPixel)
+            out[x] = qRgb(in[2], in[1], in[0]);
+    }
+    return image;
+}
+
+QImage decodeWithQt(const QByteArray &file, const BmpHeader &header)
+{
     QBuffer buffer;
     buffer.setData(file);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     // Qt states a top-down file's height as negative
-    const QSize expected(header->width, header->height);
+    const QSize expected(header.width, header.height);
     const QSize stated = reader.size();
     if (stated.width() != expected.width() || std::abs(stated.height()) != expected.height())
         throw BitmapError();
     QImage image = reader.read();
     if (image.isNull() || image.size() != expected)
         throw BitmapError();
+    return image;
+}
+
+} // namespace
+
+Bitmap Bitmap::fromBmp(const QByteArray &file)
+{
+    const auto header = BmpHeader::inspect(file);
+    if (!header)
+        throw BitmapError();
+    QImage image =
+        header->plainTrueColor ? decodePlainTrueColor(file, *header) : decodeWithQt(file, *header);
     return Bitmap(std::move(image), header->bitsPerPixel, file);
 }
 

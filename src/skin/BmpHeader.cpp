@@ -46,9 +46,12 @@ std::optional<BmpHeader> BmpHeader::inspect(QByteArrayView file)
         return std::nullopt;
 
     const bool core = infoSize == CoreHeaderSize;
-    const qint64 width = core ? u16(file, 18) : static_cast<std::int32_t>(u32(file, 18));
-    const qint64 height =
-        core ? u16(file, 20) : std::llabs(static_cast<std::int32_t>(u32(file, 22)));
+    // Signed in the info header, unsigned in the core header.
+    const qint64 width =
+        core ? qint64{u16(file, 18)} : qint64{static_cast<std::int32_t>(u32(file, 18))};
+    const qint64 statedHeight =
+        core ? qint64{u16(file, 20)} : qint64{static_cast<std::int32_t>(u32(file, 22))};
+    const qint64 height = std::llabs(statedHeight);
     const std::uint32_t bits = u16(file, core ? 24 : 28);
     const std::uint32_t compression = core ? Rgb : u32(file, 30);
     const std::uint32_t colorsUsed = core ? 0 : u32(file, 46);
@@ -69,5 +72,10 @@ std::optional<BmpHeader> BmpHeader::inspect(QByteArrayView file)
     } else if (!((compression == Rle8 && bits == 8) || (compression == Rle4 && bits == 4))) {
         return std::nullopt;
     }
-    return BmpHeader{static_cast<int>(width), static_cast<int>(height), static_cast<int>(bits)};
+    return BmpHeader{static_cast<int>(width),
+                     static_cast<int>(height),
+                     static_cast<int>(bits),
+                     statedHeight < 0,
+                     compression == Rgb && infoSize <= InfoHeaderSize && bits >= 24,
+                     dataOffset};
 }

@@ -12,8 +12,13 @@ struct BmpHeader
     static constexpr qint64 MaxPixelBytes = qint64{64} << 20;
 
     int width = 0;
-    int height = 0; // always positive; top-down files count like bottom-up ones
+    int height = 0; // always positive; see topDown
     int bitsPerPixel = 0;
+    bool topDown = false;
+    // Uncompressed 24 or 32 bits with no more than the basic info header: no bit fields,
+    // no colour space, every pixel as blue, green, red (and an unused byte).
+    bool plainTrueColor = false;
+    qsizetype dataOffset = 0;
 
     // The headers of `file`, or nothing when they don't describe a BMP file that fits
     // into `file` and into the limits above.

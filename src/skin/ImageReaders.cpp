@@ -5,16 +5,26 @@
 
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace {
 
-// Offset of the first line of `text` at or after `from` that begins with `prefix`.
+// Offset of the first line of `text` at or after `from` that begins with `prefix`. Lines
+// are found by their first character with memchr, which keeps the search over a block's
+// thousands of lines fast.
 qsizetype findLineStart(QByteArrayView text, QByteArrayView prefix, qsizetype from)
 {
-    if (from < text.size() && text.sliced(from).startsWith(prefix))
-        return from;
-    const QByteArray needle = '\n' + prefix.toByteArray();
-    const qsizetype at = text.indexOf(needle, from);
-    return at < 0 ? -1 : at + 1;
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    for (const char *p = begin + from; p < end; ++p) {
+        p = static_cast<const char *>(std::memchr(p, prefix[0], std::size_t(end - p)));
+        if (!p)
+            break;
+        const bool lineStart = p == begin + from || p[-1] == '\n';
+        if (lineStart && text.sliced(p - begin).startsWith(prefix))
+            return p - begin;
+    }
+    return -1;
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <charconv>
-#include <limits>
+#include <cstring>
 
 namespace {
 
@@ -36,22 +37,30 @@ std::optional<int> parseDecimal(QByteArrayView text)
     return value;
 }
 
+// Offset of the first `c` in `text` at or after `from`, or the text's size.
+qsizetype find(QByteArrayView text, char c, qsizetype from)
+{
+    if (from >= text.size())
+        return text.size();
+    const void *at = std::memchr(text.data() + from, c, std::size_t(text.size() - from));
+    return at ? static_cast<const char *>(at) - text.data() : text.size();
+}
+
 } // namespace
 
 IniText::IniText(const QList<QByteArray> &lines)
 {
-    replaceLines(lines);
+    for (const QByteArray &line : lines) {
+        m_text += line;
+        m_text += '\n';
+    }
+    index();
 }
 
 IniText IniText::fromBytes(const QByteArray &text)
 {
     IniText ini;
     ini.m_text = text;
-    LineSplitter splitter(ini.m_text);
-    while (!splitter.atEnd()) {
-        const qsizetype start = splitter.position();
-        ini.m_lines.push_back({start, splitter.next().size()});
-    }
     ini.index();
     return ini;
 }
@@ -64,50 +73,73 @@ std::optional<IniText> IniText::fromFile(const QString &path)
     return fromBytes(file.readAll());
 }
 
-QByteArrayView IniText::line(qsizetype i) const
-{
-    const Line &l = m_lines[static_cast<std::size_t>(i)];
-    return QByteArrayView(m_text).sliced(l.start, l.length);
-}
-
+// Only lines with a "[" or an "=" can matter, so the index jumps from one of these
+// characters to the next, over the thousands of base64 lines behind a skin's text.
 void IniText::index()
 {
     m_sections.clear();
     m_sectionByName.clear();
+    const QByteArrayView text(m_text);
     Section *current = nullptr;
-    for (qsizetype i = 0; i < static_cast<qsizetype>(m_lines.size()); ++i) {
-        const QByteArrayView text = line(i);
-        const qsizetype first = leadingBlanks(text);
-        if (first == text.size() || text[first] == ';')
-            continue;
-        if (text[first] == '[') {
-            QByteArrayView name = text.sliced(first + 1);
-            const qsizetype close = name.indexOf(']');
-            if (close >= 0)
-                name = name.first(close);
-            const QByteArray key = folded(name);
-            if (m_sectionByName.contains(key)) {
-                current = nullptr; // a later section of the same name is never read
-                continue;
-            }
-            m_sectionByName.insert(key, m_sections.size());
-            m_sections.push_back({i, i, {}});
-            current = &m_sections.back();
-            continue;
-        }
-        const qsizetype equals = text.indexOf('=');
-        if (equals < 0 || !current)
-            continue;
-        current->lastKeyLine = i;
-        const QByteArray name = folded(text.first(equals));
-        if (current->keys.contains(name))
-            continue;
-        const QByteArrayView rawValue = text.sliced(equals + 1);
-        const QByteArrayView value = rawValue.trimmed();
-        const qsizetype valueStart = m_lines[static_cast<std::size_t>(i)].start + equals + 1 +
-                                     (value.isEmpty() ? 0 : value.data() - rawValue.data());
-        current->keys.insert(name, {i, valueStart, value.size()});
+    qsizetype nextBracket = -1;
+    qsizetype nextEquals = -1;
+    qsizetype lineStart = 0;
+    while (lineStart < text.size()) {
+        if (nextBracket < lineStart)
+            nextBracket = find(text, '[', lineStart);
+        if (nextEquals < lineStart)
+            nextEquals = find(text, '=', lineStart);
+        const qsizetype at = std::min(nextBracket, nextEquals);
+        if (at >= text.size())
+            break;
+        qsizetype start = at;
+        while (start > lineStart && text[start - 1] != '\n')
+            --start;
+        const qsizetype feed = find(text, '\n', at);
+        const qsizetype next = feed < text.size() ? feed + 1 : feed;
+        const qsizetype end =
+            feed < text.size() && feed > start && text[feed - 1] == '\r' ? feed - 1 : feed;
+        indexLine(start, end, next, current);
+        lineStart = next;
     }
+    if (current)
+        current->bodyEnd = text.size();
+}
+
+void IniText::indexLine(qsizetype start, qsizetype end, qsizetype next, Section *&current)
+{
+    const QByteArrayView line = QByteArrayView(m_text).sliced(start, end - start);
+    const qsizetype first = leadingBlanks(line);
+    if (first == line.size() || line[first] == ';')
+        return;
+    if (line[first] == '[') {
+        if (current)
+            current->bodyEnd = start;
+        QByteArrayView name = line.sliced(first + 1);
+        const qsizetype close = name.indexOf(']');
+        if (close >= 0)
+            name = name.first(close);
+        const QByteArray key = folded(name);
+        current = nullptr; // a later section of a name that was seen is never read
+        if (!m_sectionByName.contains(key)) {
+            m_sectionByName.insert(key, m_sections.size());
+            m_sections.push_back({next, next, next, {}});
+            current = &m_sections.back();
+        }
+        return;
+    }
+    const qsizetype equals = line.indexOf('=');
+    if (equals < 0 || !current)
+        return;
+    current->newKeyAt = next;
+    const QByteArray name = folded(line.first(equals));
+    if (current->keys.contains(name))
+        return;
+    const QByteArrayView rawValue = line.sliced(equals + 1);
+    const QByteArrayView value = rawValue.trimmed();
+    const qsizetype valueStart =
+        start + equals + 1 + (value.isEmpty() ? 0 : value.data() - rawValue.data());
+    current->keys.insert(name, {start, end, valueStart, value.size()});
 }
 
 const IniText::Section *IniText::findSection(QByteArrayView name) const
@@ -148,19 +180,33 @@ bool IniText::ValueExists(QByteArrayView section, QByteArrayView key) const
     return findKey(section, key) != nullptr;
 }
 
+// New lines end as the text's first line does; CR LF in a text without line ends.
+QByteArray IniText::lineEnd() const
+{
+    const qsizetype feed = m_text.indexOf('\n');
+    return feed > 0 && m_text[feed - 1] == '\r' ? "\r\n" : feed >= 0 ? "\n" : "\r\n";
+}
+
+void IniText::splice(qsizetype at, qsizetype length, const QByteArray &replacement)
+{
+    m_text.replace(at, length, replacement);
+    index();
+}
+
 void IniText::WriteString(QByteArrayView section, QByteArrayView key, QByteArrayView value)
 {
     const QByteArray keyLine = key.toByteArray() + '=' + value.toByteArray();
-    QList<QByteArray> all = lines();
+    const QByteArray end = lineEnd();
+    // A line inserted behind a last line without line end needs one first.
+    const QByteArray before = !m_text.isEmpty() && !m_text.endsWith('\n') ? end : QByteArray();
     if (const Key *k = findKey(section, key)) {
-        all[k->line] = keyLine;
+        splice(k->lineStart, k->lineEnd - k->lineStart, keyLine);
     } else if (const Section *s = findSection(section)) {
-        all.insert(s->lastKeyLine + 1, keyLine);
+        splice(s->newKeyAt, 0,
+               (s->newKeyAt == m_text.size() ? before : QByteArray()) + keyLine + end);
     } else {
-        all.append('[' + section.toByteArray() + ']');
-        all.append(keyLine);
+        splice(m_text.size(), 0, before + '[' + section.toByteArray() + ']' + end + keyLine + end);
     }
-    replaceLines(all);
 }
 
 void IniText::DeleteKey(QByteArrayView section, QByteArrayView key)
@@ -169,49 +215,27 @@ void IniText::DeleteKey(QByteArrayView section, QByteArrayView key)
     if (!s || !findKey(section, key))
         return;
     const QByteArray name = folded(key);
-    const qsizetype first = s->headerLine + 1;
-    QList<QByteArray> all = lines();
-    QList<QByteArray> kept = all.first(first);
-    for (qsizetype i = first; i < all.size(); ++i) {
-        const QByteArrayView text = all[i];
-        const qsizetype equals = text.indexOf('=');
-        const bool inSection = i <= s->lastKeyLine;
-        const bool isComment = text.sliced(leadingBlanks(text)).startsWith(';');
-        if (inSection && equals >= 0 && !isComment && folded(text.first(equals)) == name)
+    const QByteArrayView body =
+        QByteArrayView(m_text).sliced(s->bodyStart, s->bodyEnd - s->bodyStart);
+    QByteArray kept;
+    LineSplitter splitter(body);
+    while (!splitter.atEnd()) {
+        const qsizetype start = splitter.position();
+        const QByteArrayView line = splitter.next();
+        const qsizetype equals = line.indexOf('=');
+        const bool comment = line.sliced(leadingBlanks(line)).startsWith(';');
+        if (equals >= 0 && !comment && folded(line.first(equals)) == name)
             continue;
-        kept.append(all[i]);
+        kept += body.sliced(start, std::min(splitter.position(), body.size()) - start);
     }
-    replaceLines(kept);
+    splice(s->bodyStart, body.size(), kept);
 }
 
 QList<QByteArray> IniText::lines() const
 {
     QList<QByteArray> result;
-    result.reserve(static_cast<qsizetype>(m_lines.size()));
-    for (qsizetype i = 0; i < static_cast<qsizetype>(m_lines.size()); ++i)
-        result.append(line(i).toByteArray());
+    LineSplitter splitter(m_text);
+    while (!splitter.atEnd())
+        result.append(splitter.next().toByteArray());
     return result;
-}
-
-QByteArray IniText::toBytes() const
-{
-    QByteArray bytes;
-    bytes.reserve(m_text.size() + static_cast<qsizetype>(m_lines.size()) * 2);
-    for (qsizetype i = 0; i < static_cast<qsizetype>(m_lines.size()); ++i) {
-        bytes += line(i);
-        bytes += "\r\n";
-    }
-    return bytes;
-}
-
-void IniText::replaceLines(const QList<QByteArray> &newLines)
-{
-    m_text.clear();
-    m_lines.clear();
-    for (const QByteArray &l : newLines) {
-        m_lines.push_back({m_text.size(), l.size()});
-        m_text += l;
-        m_text += '\n';
-    }
-    index();
 }

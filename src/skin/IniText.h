@@ -18,15 +18,16 @@
 //   names and values don't count;
 // - the first section of a name, and in it the first line of a key, is the one that
 //   counts; keys before the first section belong to none.
-// Writes change as few lines as they can: every line that a write does not name stays as
-// it was, byte for byte and in its place.
+// Lines end at LF, a CR before it dropped. Writes change as few bytes as they can: every
+// line that a write does not name stays as it was, byte for byte and in its place.
 class IniText
 {
 public:
     IniText() = default;
+
+    // The lines, each followed by LF.
     explicit IniText(const QList<QByteArray> &lines);
 
-    // The lines of `text`, split as LineSplitter does.
     static IniText fromBytes(const QByteArray &text);
 
     // The file's text; nothing when it can't be read.
@@ -53,37 +54,33 @@ public:
     void DeleteKey(QByteArrayView section, QByteArrayView key);
 
     QList<QByteArray> lines() const;
-
-    // The lines, each followed by CR LF.
-    QByteArray toBytes() const;
+    const QByteArray &text() const { return m_text; }
 
 private:
-    struct Line
-    {
-        qsizetype start;
-        qsizetype length;
-    };
+    // Offsets into m_text.
     struct Key
     {
-        qsizetype line;
+        qsizetype lineStart;
+        qsizetype lineEnd; // before the line end
         qsizetype valueStart;
         qsizetype valueLength;
     };
     struct Section
     {
-        qsizetype headerLine;
-        qsizetype lastKeyLine;
+        qsizetype bodyStart; // the line after the header
+        qsizetype bodyEnd;   // the next header's line, or the end of the text
+        qsizetype newKeyAt;  // after the last key line, or the header
         QHash<QByteArray, Key> keys;
     };
 
     void index();
-    QByteArrayView line(qsizetype i) const;
+    void indexLine(qsizetype start, qsizetype end, qsizetype next, Section *&current);
     const Section *findSection(QByteArrayView name) const;
     const Key *findKey(QByteArrayView section, QByteArrayView key) const;
-    void replaceLines(const QList<QByteArray> &newLines);
+    QByteArray lineEnd() const;
+    void splice(qsizetype at, qsizetype length, const QByteArray &replacement);
 
     QByteArray m_text;
-    std::vector<Line> m_lines;
     std::vector<Section> m_sections;
     QHash<QByteArray, std::size_t> m_sectionByName;
 };

@@ -37,6 +37,21 @@ b[offset:] = b''.join(reversed(rows))
 struct.pack_into('<i', b, 22, -height)
 open('strip-topdown.bmp', 'wb').write(b)
 
+# 32 bits without bit fields, the unused fourth byte 0, as Windows writes them.
+b = bytearray(open('strip-24bit.bmp', 'rb').read())
+width, height, bits, offset = fields(b)
+stride = (width * bits + 31) // 32 * 4
+pixels = bytearray()
+for r in range(height):
+    row = b[offset + r * stride: offset + r * stride + width * 3]
+    for x in range(width):
+        pixels += row[3 * x: 3 * x + 3] + b'\x00'
+out = b[:offset] + pixels
+struct.pack_into('<I', out, 2, len(out))
+struct.pack_into('<H', out, 28, 32)
+struct.pack_into('<I', out, 34, len(pixels))
+open('strip-32bit-rgb.bmp', 'wb').write(out)
+
 # RLE4: the 4-bit file's rows as runs of equal pixels.
 b = bytearray(open('strip-4bit.bmp', 'rb').read())
 width, height, bits, offset = fields(b)

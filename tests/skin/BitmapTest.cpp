@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -61,6 +62,19 @@ TEST(Bitmap, ReadsEveryDepthAndVariantKeepingItsBytes)
     }
     EXPECT_EQ(reference.pixel(0, 31), qRgb(255, 0, 255));
     EXPECT_EQ(reference.pixel(70, 5), qRgb(0x20, 0xa0, 0x40));
+}
+
+TEST(Bitmap, DecodesEveryFixtureExactlyAsQtDoes)
+{
+    const QDir folder(testDataPath(u"bmp"_s));
+    for (const QString &name : folder.entryList({u"*.bmp"_s})) {
+        const QByteArray file = readFile(folder.filePath(name));
+        QImage qt;
+        ASSERT_TRUE(qt.loadFromData(file, "BMP")) << qPrintable(name);
+        EXPECT_EQ(Bitmap::fromBmp(file).image().convertToFormat(QImage::Format_ARGB32),
+                  qt.convertToFormat(QImage::Format_ARGB32))
+            << qPrintable(name);
+    }
 }
 
 TEST(Bitmap, CompressedFilesGiveThePixelsOfTheirPlainTwins)

@@ -1,4 +1,5 @@
 #include "IniText.h"
+#include "QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -134,5 +135,23 @@ TEST(IniText, KeepsLinesOfAnyLengthAndByte)
     IniText text = IniText::fromBytes("[SKIN]\n" + longLine + "\n" + odd + "\nFloor=1");
     text.WriteString("SKIN", "Floor", "2");
     EXPECT_EQ(text.lines(), (QList<QByteArray>{"[SKIN]", longLine, odd, "Floor=2"}));
-    EXPECT_EQ(text.toBytes(), "[SKIN]\r\n" + longLine + "\r\n" + odd + "\r\nFloor=2\r\n");
+    EXPECT_EQ(text.text(), "[SKIN]\n" + longLine + "\n" + odd + "\nFloor=2");
+}
+
+TEST(IniText, WritesKeepEveryOtherByteLineEndsIncluded)
+{
+    IniText text = ini("[SKIN]\r\nFloor=1\nGoal=2\r\n[DESCRIPTION]\r\nTitle=x");
+    text.WriteString("SKIN", "Pack", "3");
+    EXPECT_EQ(text.text(), "[SKIN]\r\nFloor=1\nGoal=2\r\nPack=3\r\n[DESCRIPTION]\r\nTitle=x");
+    text.WriteString("DESCRIPTION", "Copyright", "me");
+    EXPECT_EQ(text.text().sliced(text.text().indexOf("Title")), "Title=x\r\nCopyright=me\r\n");
+    text.DeleteKey("SKIN", "Floor");
+    EXPECT_EQ(text.text().first(28), "[SKIN]\r\nGoal=2\r\nPack=3\r\n[DES");
+
+    IniText lfOnly = ini("[A]\nx=1");
+    lfOnly.WriteString("B", "y", "2");
+    EXPECT_EQ(lfOnly.text(), "[A]\nx=1\n[B]\ny=2\n");
+    IniText empty;
+    empty.WriteString("SKIN", "Floor", "0");
+    EXPECT_EQ(empty.text(), "[SKIN]\r\nFloor=0\r\n");
 }

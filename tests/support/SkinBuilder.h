@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QList>
 
+#include "QtPrinters.h"
+
 #include <functional>
 
 // Skin files and BMP files for tests, built with Qt's own base64 and BMP writer so that

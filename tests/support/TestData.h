@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "QtPrinters.h"
+
 // The committed fixtures under tests/data.
 QString testDataPath(const QString &relative);
 QByteArray readTestData(const QString &relative);

@@ -1,0 +1,51 @@
+#include "BenchInputs.h"
+#include "Tarn_Skin.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+using namespace BenchInputs;
+
+namespace {
+
+void BM_LoadSkin(benchmark::State &state)
+{
+    const QString path = largeSkinPath();
+    for (auto _ : state) {
+        Tarn_Skin skin(path, 0);
+        benchmark::DoNotOptimize(skin.GetMessages().size());
+    }
+    state.SetBytesProcessed(state.iterations() * largeStripBmp().size());
+}
+BENCHMARK(BM_LoadSkin);
+
+void BM_QtBmpDecode(benchmark::State &state)
+{
+    const QByteArray &bmp = largeStripBmp();
+    for (auto _ : state) {
+        QImage image;
+        image.loadFromData(bmp, "BMP");
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetBytesProcessed(state.iterations() * bmp.size());
+}
+BENCHMARK(BM_QtBmpDecode);
+
+// What a straightforward Qt version does with the same skin: decode the block's base64,
+// then the BMP.
+void BM_QtPipeline(benchmark::State &state)
+{
+    const QByteArray &skin = largeSkinFile();
+    const qsizetype start = skin.indexOf("[IMAGE]\r\n") + 9;
+    const QByteArray block = skin.mid(start, skin.indexOf("[END]") - start);
+    for (auto _ : state) {
+        QImage image;
+        image.loadFromData(QByteArray::fromBase64(block), "BMP");
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetBytesProcessed(state.iterations() * largeStripBmp().size());
+}
+BENCHMARK(BM_QtPipeline);
+
+} // namespace

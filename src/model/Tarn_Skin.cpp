@@ -1,0 +1,399 @@
+#include "Tarn_Skin.h"
+
+#include "AnsiText.h"
+#include "FileBytes.h"
+#include "ImagePath.h"
+#include "ImageReaders.h"
+#include "SkinFormat.h"
+
+#include <QFileInfo>
+#include <QPainter>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char Skin[] = "SKIN";
+constexpr char Description[] = "DESCRIPTION";
+constexpr const char *DirectionNames[] = {"Up", "Right", "Down", "Left"};
+
+int clampedWeight(int weight)
+{
+    return std::clamp(weight, 0, Tarn_Skin::MaxBlendWeight);
+}
+
+// The square of `strip` at column `x`. For 32-bit strips it shares the strip's pixels,
+// copy-on-write like any QImage copy, which spares a long strip sixty allocations; other
+// depths, whose squares need not start on a byte, are copied.
+QImage square(const QImage &strip, int x, int side)
+{
+    if (strip.depth() != 32)
+        return strip.copy(x, 0, side, side);
+    auto *owner = new QImage(strip);
+    return QImage(
+        owner->constScanLine(0) + qsizetype{x} * 4, side, side, owner->bytesPerLine(),
+        owner->format(), [](void *image) { delete static_cast<QImage *>(image); }, owner);
+}
+
+} // namespace
+
+Tarn_Skin::Tarn_Skin(const QString &fileName, int blendWeight)
+    : FileName(fileName), BlendWeight(clampedWeight(blendWeight))
+{
+    // A folder is no skin file, as the platform's test for a file has it.
+    const bool exists = QFileInfo(fileName).isFile();
+    Load(exists ? std::optional(ReadFileBytes(fileName)) : std::nullopt,
+         QFileInfo(fileName).path());
+}
+
+Tarn_Skin::Tarn_Skin(const QByteArray &skinFile, const QString &imageFolder,
+                     const QString &fileName, int blendWeight)
+    : FileName(fileName), BlendWeight(clampedWeight(blendWeight))
+{
+    Load(skinFile, imageFolder);
+}
+
+void Tarn_Skin::Load(const std::optional<QByteArray> &skinFile, const QString &imageFolder)
+{
+    for (auto &onGoal : ManTile) {
+        for (auto &poses : onGoal)
+            poses.fill(NoTile);
+    }
+    WallTile.fill(NoTile);
+    if (!skinFile) {
+        AddMessage(FileName + " doesn't exist"_L1);
+        return;
+    }
+    Ini = IniText::fromBytes(*skinFile);
+
+    Image = ReadImage(*skinFile, imageFolder, "Image_File", SkinFormat::ImageMarker);
+    if (!Image) {
+        AddMessage(u"No imbedded or external image"_s);
+        return;
+    }
+    Background = ReadImage(*skinFile, imageFolder, "Background_File", SkinFormat::BackgroundMarker);
+
+    if (Image->bitsPerPixel() != 24 && Image->bitsPerPixel() != 32)
+        AddMessage(u"Color depth is less than 24 bit"_s);
+    ImageTileSize = Image->height();
+    TileCount = Image->width() / Image->height();
+    if (Image->width() % Image->height() != 0)
+        AddMessage(u"Image width is not a multiple of image height"_s);
+    if (TileCount > MaxTiles)
+        AddMessage(u"Image has more than %1 tiles"_s.arg(MaxTiles));
+
+    ReadTransparency();
+    ReadTileRoles();
+    ReadManTiles();
+    CheckManTiles();
+    ReadWalls();
+    BuildTiles(ImageTileSize, false);
+    BuildBlendedTiles(BlendWeight);
+    ReadDescription();
+}
+
+std::optional<Bitmap> Tarn_Skin::ReadImage(const QByteArray &skinFile, const QString &imageFolder,
+                                           const char *key, const char *marker) const
+{
+    const QByteArray value = Ini->ReadString(Skin, key, {});
+    if (value.isEmpty())
+        return ReadImbeddedImage(skinFile, marker);
+    return LoadImageFile(ResolveImagePath(imageFolder, AnsiText::toText(value)));
+}
+
+void Tarn_Skin::ReadTransparency()
+{
+    const QByteArray value = Ini->ReadString(Skin, "Transparent", {});
+    if (!value.isEmpty() && value.size() != TileCount)
+        AddMessage(u"Transparent string does not match number of images"_s);
+    TileTransparent.fill(false);
+    const auto flags = std::min<qsizetype>(value.size(), MaxTiles);
+    for (qsizetype i = 0; i < flags; ++i)
+        TileTransparent[static_cast<std::size_t>(i)] = value[i] == '1';
+}
+
+void Tarn_Skin::ReadTileRoles()
+{
+    ReadTileKey("Floor", CellTile[0], TileKeyRequired);
+    ReadTileKey("Goal", CellTile[1], TileKeyRequired);
+    ReadTileKey("Outside", OutsideTile, CellTile[0]);
+    ReadTileKey("Pack", PackTile[0], TileKeyRequired);
+    ReadTileKey("Pack_Goal", PackTile[1], TileKeyRequired);
+}
+
+void Tarn_Skin::ReadManTiles()
+{
+    auto &floor = ManTile[0];
+    auto &goal = ManTile[1];
+    ReadTileKey("Man", floor[NoDirection][0], NoTile);
+    for (int d = Up; d < NoDirection; ++d)
+        ReadTileKey("Man_"_ba + DirectionNames[d], floor[d][0], floor[NoDirection][0]);
+    for (int d = Up; d < NoDirection; ++d)
+        ReadTileKey("Push_"_ba + DirectionNames[d], floor[d][1], floor[d][0]);
+
+    goal = floor;
+    if (ReadTileKey("Man_Goal", goal[NoDirection][0], floor[NoDirection][0])) {
+        for (auto &poses : goal)
+            poses.fill(goal[NoDirection][0]);
+    }
+    for (int d = Up; d < NoDirection; ++d) {
+        const QByteArray key = "Man_"_ba + DirectionNames[d] + "_Goal";
+        if (ReadTileKey(key, goal[d][0], TileKeyOptional))
+            goal[d][1] = goal[d][0];
+    }
+    for (int d = Up; d < NoDirection; ++d)
+        ReadTileKey("Push_"_ba + DirectionNames[d] + "_Goal", goal[d][1], TileKeyOptional);
+}
+
+void Tarn_Skin::CheckManTiles()
+{
+    for (const auto &onGoal : ManTile) {
+        for (int d = Up; d < NoDirection; ++d) {
+            for (const int index : onGoal[d]) {
+                if (index < 0 || index >= TileCount) {
+                    AddMessage(u"There are no valid Man image(s)"_s);
+                    return;
+                }
+            }
+        }
+    }
+}
+
+void Tarn_Skin::ReadWalls()
+{
+    int wall = 0;
+    if (ReadTileKey("Wall", wall, 0)) {
+        WallTile.fill(wall);
+    } else {
+        for (int shape = 0; shape < 16; ++shape) {
+            const QByteArray key = "Wall_"_ba + QByteArray::number(shape, 16).toUpper();
+            ReadTileKey(key, WallTile[static_cast<std::size_t>(shape)], TileKeyRequired);
+        }
+    }
+    ReadTileKey("Wall_Top", WallTopTile, NoTile);
+    WallTopX = Ini->ReadInteger(Skin, "Wall_Top_X", 0);
+    WallTopY = Ini->ReadInteger(Skin, "Wall_Top_Y", 0);
+}
+
+void Tarn_Skin::ReadDescription()
+{
+    Title = AnsiText::toText(Ini->ReadString(Description, "Title", {}));
+    if (Title.isEmpty())
+        AddMessage(u"Title is missing"_s);
+    Copyright = AnsiText::toText(Ini->ReadString(Description, "Copyright", {}));
+    if (Copyright.isEmpty())
+        AddMessage(u"Copyright is missing"_s);
+}
+
+bool Tarn_Skin::ReadTileKey(const QByteArray &key, int &field, int defaultValue)
+{
+    if (Ini->ValueExists(Skin, key)) {
+        field = Ini->ReadInteger(Skin, key, defaultValue);
+        if (field < 0 || field >= TileCount) {
+            AddMessage("Value of "_L1 + QString::fromLatin1(key) + " is out of range"_L1);
+            field = 0;
+        }
+        return true;
+    }
+    if (defaultValue == TileKeyRequired)
+        AddMessage(QString::fromLatin1(key) + " is missing"_L1);
+    else if (defaultValue != TileKeyOptional)
+        field = defaultValue;
+    return false;
+}
+
+void Tarn_Skin::AddMessage(const QString &message)
+{
+    Messages.append(message);
+}
+
+const Bitmap *Tarn_Skin::GetImage(int kind) const
+{
+    const auto &image = kind == 0 ? Image : Background;
+    return image ? &*image : nullptr;
+}
+
+QString Tarn_Skin::GetImageFileName(int kind) const
+{
+    if (!Ini)
+        return {};
+    return AnsiText::toText(
+        Ini->ReadString(Skin, kind == 0 ? "Image_File" : "Background_File", {}));
+}
+
+void Tarn_Skin::BuildTiles(int tileSize, bool includeBlended)
+{
+    TileSize = std::max(tileSize, 1);
+    const int side = ImageTileSize;
+    ScaledWallTopX = side ? static_cast<int>(qint64{WallTopX} * TileSize / side) : 0;
+    ScaledWallTopY = side ? static_cast<int>(qint64{WallTopY} * TileSize / side) : 0;
+
+    const int stripTiles = std::min(TileCount, MaxTiles);
+    const bool blended = includeBlended && BlendedTiles[0] && TileCount + BlendedCount <= MaxTiles;
+    const int count = stripTiles + (blended ? BlendedCount : 0);
+    auto fitted = [this](const QImage &square) {
+        return square.width() == TileSize ? square
+                                          : square.scaled(TileSize, TileSize, Qt::IgnoreAspectRatio,
+                                                          Qt::FastTransformation);
+    };
+    for (int i = 0; i < MaxTiles; ++i) {
+        auto &slot = Tiles[static_cast<std::size_t>(i)];
+        if (i >= count) {
+            slot.reset();
+            continue;
+        }
+        const bool fromStrip = i < stripTiles;
+        const Bitmap *blend = fromStrip ? nullptr : &*BlendedTiles[std::size_t(i - stripTiles)];
+        Bitmap tile(fitted(fromStrip ? square(Image->image(), i * side, side) : blend->image()));
+        tile.setTransparent(fromStrip ? TileTransparent[std::size_t(i)] : blend->transparent());
+        tile.setTransparentColor(tile.image().pixel(0, TileSize - 1));
+        slot = std::move(tile);
+    }
+}
+
+void Tarn_Skin::BuildBlendedTiles(int weight)
+{
+    for (auto &tile : BlendedTiles)
+        tile.reset();
+    weight = clampedWeight(weight);
+    if (weight == 0)
+        return;
+    const Bitmap *floor = GetCellTile(0);
+    const Bitmap *goal = GetCellTile(1);
+    const Bitmap *pack = GetPackTile(0);
+    const Bitmap *packOnGoal = GetPackTile(1);
+    const Bitmap *man = GetManTile(0, NoDirection, 0);
+    const Bitmap *manOnGoal = GetManTile(1, NoDirection, 0);
+    auto blend = [&](int k, const Bitmap *front, const Bitmap *back) {
+        if (front && back)
+            BlendedTiles[static_cast<std::size_t>(k)] = BlendTile(*front, *back, weight);
+    };
+    blend(0, man, floor);
+    blend(1, manOnGoal, goal);
+    blend(2, pack, floor);
+    blend(3, packOnGoal, goal);
+    if (!floor)
+        return;
+    // The pack over the floor with the man drawn on it, then with the man on a goal too.
+    QImage scratch = floor->image().convertToFormat(QImage::Format_RGB32);
+    auto withMan = [&](int onGoal) {
+        QPainter painter(&scratch);
+        DrawMan(painter, 0, 0, onGoal, NoDirection);
+        painter.end();
+        return Bitmap(scratch.copy());
+    };
+    const Bitmap manOnFloor = withMan(0);
+    blend(4, pack, &manOnFloor);
+    const Bitmap manOnBoth = withMan(1);
+    blend(5, packOnGoal, &manOnBoth);
+}
+
+Bitmap Tarn_Skin::BlendTile(const Bitmap &front, const Bitmap &back, int weight)
+{
+    weight = clampedWeight(weight);
+    QImage result = front.image().convertToFormat(QImage::Format_RGB32);
+    const QImage &behind = back.image();
+    const QRgb key = front.transparentColor() & RGB_MASK;
+    auto mix = [weight](int f, int b) {
+        return (f * (16 - weight) + b * weight) >> 4;
+    };
+    for (int y = 0; y < result.height(); ++y) {
+        for (int x = 0; x < result.width(); ++x) {
+            const QRgb f = result.pixel(x, y);
+            if ((f & RGB_MASK) == key || !behind.valid(x, y))
+                continue;
+            const QRgb b = behind.pixel(x, y);
+            result.setPixel(
+                x, y,
+                qRgb(mix(qRed(f), qRed(b)), mix(qGreen(f), qGreen(b)), mix(qBlue(f), qBlue(b))));
+        }
+    }
+    Bitmap blended(result);
+    blended.setTransparent(front.transparent());
+    blended.setTransparentColor(front.transparentColor());
+    return blended;
+}
+
+int Tarn_Skin::manTileIndex(int onGoal, int direction, int pushing)
+{
+    if (onGoal < 0 || onGoal > 1 || direction < Up || direction > NoDirection || pushing < 0 ||
+        pushing > 1)
+        return NoTile;
+    const auto &poses = ManTile[static_cast<std::size_t>(onGoal)];
+    const int index = poses[static_cast<std::size_t>(direction)][static_cast<std::size_t>(pushing)];
+    if (index == NoTile)
+        return poses[static_cast<std::size_t>(LastDirection)][static_cast<std::size_t>(pushing)];
+    LastDirection = static_cast<qint8>(direction);
+    return index;
+}
+
+const Bitmap *Tarn_Skin::GetManTile(int onGoal, int direction, int pushing)
+{
+    return tileAt(manTileIndex(onGoal, direction, pushing));
+}
+
+void Tarn_Skin::DrawMan(QPainter &canvas, int x, int y, int onGoal, int direction)
+{
+    const int index = manTileIndex(onGoal, direction, 0);
+    const Bitmap *man = tileAt(index);
+    if (!man)
+        return;
+    const Bitmap *cell = GetCellTile(onGoal);
+    if (TileTransparent[static_cast<std::size_t>(index)] && cell)
+        cell->draw(canvas, QPoint(x, y));
+    man->draw(canvas, QPoint(x, y));
+}
+
+const Bitmap *Tarn_Skin::GetCellTile(int onGoal) const
+{
+    return onGoal == 0 || onGoal == 1 ? tileAt(CellTile[static_cast<std::size_t>(onGoal)])
+                                      : nullptr;
+}
+
+const Bitmap *Tarn_Skin::GetPackTile(int onGoal) const
+{
+    return onGoal == 0 || onGoal == 1 ? tileAt(PackTile[static_cast<std::size_t>(onGoal)])
+                                      : nullptr;
+}
+
+const Bitmap *Tarn_Skin::tileAt(int index) const
+{
+    if (index < 0 || index >= MaxTiles)
+        return nullptr;
+    const auto &slot = Tiles[static_cast<std::size_t>(index)];
+    return slot ? &*slot : nullptr;
+}
+
+int Tarn_Skin::builtTileCount() const
+{
+    return static_cast<int>(
+        std::count_if(Tiles.begin(), Tiles.end(), [](const auto &t) { return t.has_value(); }));
+}
+
+const Bitmap *Tarn_Skin::tile(int index) const
+{
+    return tileAt(index);
+}
+
+const Bitmap *Tarn_Skin::blendedTile(int index) const
+{
+    if (index < 0 || index >= BlendedCount)
+        return nullptr;
+    const auto &slot = BlendedTiles[static_cast<std::size_t>(index)];
+    return slot ? &*slot : nullptr;
+}
+
+bool Tarn_Skin::tileTransparent(int index) const
+{
+    return index >= 0 && index < MaxTiles && TileTransparent[static_cast<std::size_t>(index)];
+}
+
+int Tarn_Skin::manTile(int onGoal, int direction, int pushing) const
+{
+    if (direction < Up || direction > NoDirection)
+        return NoTile;
+    return ManTile[static_cast<std::size_t>(onGoal & 1)][static_cast<std::size_t>(direction)]
+                  [static_cast<std::size_t>(pushing & 1)];
+}

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "IniText.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+class QPainter;
+
+// One skin in memory. The constructor loads and checks it in one pass: the tile strip and
+// the background, embedded or external, every tile role resolved to an index of the strip,
+// the strip cut into tiles, the title and the copyright line. A bad skin never makes it
+// fail: each problem becomes a line of GetMessages(), in the order found. Only image data
+// that is no valid bitmap throws (BitmapError), and a skin file that exists but can't be
+// read (FileReadError).
+//
+// Tile indices that the skin doesn't set, or sets to no tile, are NoTile; every lookup of
+// a tile gives null for an index outside the tiles built, whatever the skin holds.
+class Tarn_Skin
+{
+public:
+    static constexpr int MaxTiles = 60;
+    static constexpr int BlendedCount = 6;
+    static constexpr int NoTile = -1;
+    static constexpr int TileKeyRequired = -100;
+    static constexpr int TileKeyOptional = -200;
+    static constexpr int MaxBlendWeight = 16;
+
+    enum Direction
+    {
+        Up,
+        Right,
+        Down,
+        Left,
+        NoDirection,
+        DirectionCount
+    };
+
+    // Loads the skin file at `fileName`; external images are found beside it.
+    Tarn_Skin(const QString &fileName, int blendWeight);
+
+    // Loads a skin from the bytes of a skin file, finding its external images in
+    // `imageFolder`. `fileName` only names the skin in messages.
+    Tarn_Skin(const QByteArray &skinFile, const QString &imageFolder, const QString &fileName,
+              int blendWeight);
+
+    Tarn_Skin(const Tarn_Skin &) = delete;
+    Tarn_Skin &operator=(const Tarn_Skin &) = delete;
+
+    // The findings of the load; empty when the skin passed every check.
+    const QStringList &GetMessages() const { return Messages; }
+
+    // The tile strip (kind 0) or the background (kind 1), or null.
+    const Bitmap *GetImage(int kind) const;
+
+    // The value of "Image_File" (kind 0) or "Background_File" (kind 1) as the file holds
+    // it; empty when absent, and for a file that doesn't exist.
+    QString GetImageFileName(int kind) const;
+
+    // Cuts the strip into tiles of `tileSize` pixels, each with its transparency. With
+    // `includeBlended`, and room for them behind the strip's tiles, the blended tiles
+    // follow scaled to the same size.
+    void BuildTiles(int tileSize, bool includeBlended);
+
+    // Builds the six blended tiles with `weight` sixteenths of the floor or goal mixed in;
+    // a weight of 0 builds none. Weights are clamped to 0 to 16.
+    void BuildBlendedTiles(int weight);
+
+    // `front` with `weight` sixteenths of `back` mixed into every pixel that isn't the
+    // front's transparent colour.
+    static Bitmap BlendTile(const Bitmap &front, const Bitmap &back, int weight);
+
+    // The man's tile for a pose; a pose without a tile falls back to the direction found
+    // last, and a found one becomes the last direction.
+    const Bitmap *GetManTile(int onGoal, int direction, int pushing);
+
+    // Draws the standing man at (x, y), over the floor or goal when his tile is
+    // transparent.
+    void DrawMan(QPainter &canvas, int x, int y, int onGoal, int direction);
+
+    const Bitmap *GetCellTile(int onGoal) const;
+    const Bitmap *GetPackTile(int onGoal) const;
+
+    // What the load found, for tools that report on a skin.
+    int tileCount() const { return TileCount; }
+    int imageTileSize() const { return ImageTileSize; }
+    int tileSize() const { return TileSize; }
+    int builtTileCount() const;
+    const Bitmap *tile(int index) const;
+    const Bitmap *blendedTile(int index) const;
+    bool tileTransparent(int index) const;
+    int cellTile(int onGoal) const { return CellTile[onGoal & 1]; }
+    int packTile(int onGoal) const { return PackTile[onGoal & 1]; }
+    int outsideTile() const { return OutsideTile; }
+    int manTile(int onGoal, int direction, int pushing) const;
+    int wallTile(int shape) const { return WallTile[static_cast<std::size_t>(shape & 15)]; }
+    int wallTopTile() const { return WallTopTile; }
+    int wallTopX() const { return WallTopX; }
+    int wallTopY() const { return WallTopY; }
+    int scaledWallTopX() const { return ScaledWallTopX; }
+    int scaledWallTopY() const { return ScaledWallTopY; }
+    int lastDirection() const { return LastDirection; }
+    const QString &title() const { return Title; }
+    const QString &copyright() const { return Copyright; }
+
+private:
+    void Load(const std::optional<QByteArray> &skinFile, const QString &imageFolder);
+    std::optional<Bitmap> ReadImage(const QByteArray &skinFile, const QString &imageFolder,
+                                    const char *key, const char *marker) const;
+    void ReadTransparency();
+    void ReadTileRoles();
+    void ReadManTiles();
+    void CheckManTiles();
+    void ReadWalls();
+    void ReadDescription();
+    bool ReadTileKey(const QByteArray &key, int &field, int defaultValue);
+    void AddMessage(const QString &message);
+
+    int manTileIndex(int onGoal, int direction, int pushing);
+    const Bitmap *tileAt(int index) const;
+
+    using ManTiles = std::array<std::array<std::array<int, 2>, DirectionCount>, 2>;
+
+    std::optional<IniText> Ini;
+    QString FileName;
+    std::optional<Bitmap> Image;
+    std::array<std::optional<Bitmap>, MaxTiles> Tiles;
+    std::array<std::optional<Bitmap>, BlendedCount> BlendedTiles;
+    std::optional<Bitmap> Background;
+    std::array<bool, MaxTiles> TileTransparent{};
+    int TileSize = 0;
+    int ImageTileSize = 0;
+    int TileCount = 0;
+    std::array<int, 2> CellTile{NoTile, NoTile};
+    std::array<int, 2> PackTile{NoTile, NoTile};
+    ManTiles ManTile;
+    std::array<int, 16> WallTile;
+    int WallTopTile = NoTile;
+    int WallTopX = 0;
+    int WallTopY = 0;
+    int ScaledWallTopX = 0;
+    int ScaledWallTopY = 0;
+    int OutsideTile = NoTile;
+    int BlendWeight;
+    qint8 LastDirection = Right;
+    QString Title;
+    QString Copyright;
+    QStringList Messages;
+};

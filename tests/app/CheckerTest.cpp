@@ -1,0 +1,131 @@
+#include "SkinBuilder.h"
+#include "TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CheckRun
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+// Runs the checker as a program, in `folder`.
+CheckRun check(const QStringList &arguments, const QString &folder)
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral(TARNBY_CHECKER), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+class Checker : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        writeFile(dir.filePath(u"good.skn"_s), makeSkin(validSkinText(), makeStripBmp(4, 8)));
+        QList<QByteArray> faulty = validSkinText();
+        faulty.removeAll("Floor=0");
+        faulty.removeAll("Copyright=Nobody");
+        writeFile(dir.filePath(u"faulty.skn"_s), makeSkin(faulty, makeStripBmp(4, 8)));
+        writeFile(dir.filePath(u"broken.skn"_s), "[SKIN]\r\n[IMAGE]\r\nAAAA\r\n[END]\r\n");
+        QDir(dir.path()).mkdir(u"folder.skn"_s);
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(Checker, PrintsOneLinePerFinding)
+{
+    const CheckRun run =
+        check({u"good.skn"_s, u"faulty.skn"_s, u"missing.skn"_s, u"folder.skn"_s}, dir.path());
+    EXPECT_EQ(run.out, u"good.skn: Skin is OK\n"
+                       "faulty.skn: Floor is missing\n"
+                       "faulty.skn: Copyright is missing\n"
+                       "missing.skn: missing.skn doesn't exist\n"
+                       "folder.skn: folder.skn doesn't exist\n"_s);
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(check({u"good.skn"_s}, dir.path()).exitCode, 0);
+}
+
+TEST_F(Checker, GoesOnPastAFileThatCannotBeChecked)
+{
+    const CheckRun run = check({u"broken.skn"_s, u"good.skn"_s}, dir.path());
+    EXPECT_EQ(run.out, u"good.skn: Skin is OK\n"_s);
+    EXPECT_EQ(run.err, u"broken.skn: error: Bitmap image is not valid\n"_s);
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+TEST_F(Checker, RefusesBadUsage)
+{
+    for (const QStringList &arguments : {QStringList(), QStringList{u"--bogus"_s, u"good.skn"_s}}) {
+        const CheckRun run = check(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(u"usage: tarnby-skin-check [--json] FILE..."_s));
+        EXPECT_EQ(run.out, QString());
+    }
+}
+
+TEST_F(Checker, ReportsAsJson)
+{
+    const CheckRun run =
+        check({u"--json"_s, u"good.skn"_s, u"faulty.skn"_s, u"missing.skn"_s, u"broken.skn"_s},
+              dir.path());
+    EXPECT_EQ(run.exitCode, 2);
+    const QJsonArray report = QJsonDocument::fromJson(run.out.toUtf8()).array();
+    ASSERT_EQ(report.size(), 4);
+
+    const QJsonObject good = report[0].toObject();
+    const QStringList keys = {u"background"_s, u"backgroundFile"_s, u"copyright"_s, u"file"_s,
+                              u"floor"_s,      u"goal"_s,           u"image"_s,     u"imageFile"_s,
+                              u"man"_s,        u"messages"_s,       u"ok"_s,        u"outside"_s,
+                              u"pack"_s,       u"packGoal"_s,       u"tileCount"_s, u"tileSize"_s,
+                              u"title"_s,      u"transparent"_s,    u"wallTop"_s,   u"wallTopX"_s,
+                              u"wallTopY"_s,   u"walls"_s};
+    EXPECT_EQ(good.keys(), keys);
+    EXPECT_EQ(good[u"ok"_s], true);
+    EXPECT_EQ(good[u"image"_s].toObject(),
+              (QJsonObject{{u"width"_s, 32}, {u"height"_s, 8}, {u"bitsPerPixel"_s, 24}}));
+    EXPECT_EQ(good[u"background"_s], QJsonValue());
+    EXPECT_EQ(good[u"tileCount"_s], 4);
+    EXPECT_EQ(good[u"tileSize"_s], 8);
+    EXPECT_EQ(good[u"transparent"_s].toArray(), (QJsonArray{0, 0, 0, 0}));
+    EXPECT_EQ(good[u"man"_s][1][0], (QJsonArray{1, 1}));
+    EXPECT_EQ(good[u"man"_s][0][4], (QJsonArray{1, QJsonValue()}));
+    EXPECT_EQ(good[u"walls"_s].toArray().size(), 16);
+    EXPECT_EQ(good[u"wallTop"_s], QJsonValue()) << "no wall top";
+    EXPECT_EQ(good[u"title"_s], u"Test skin"_s);
+
+    const QJsonObject faulty = report[1].toObject();
+    EXPECT_EQ(faulty[u"ok"_s], false);
+    EXPECT_EQ(faulty[u"messages"_s].toArray(),
+              (QJsonArray{u"Floor is missing"_s, u"Copyright is missing"_s}));
+    EXPECT_EQ(faulty[u"floor"_s], QJsonValue());
+    EXPECT_EQ(faulty[u"outside"_s], QJsonValue());
+
+    const QJsonObject missing = report[2].toObject();
+    EXPECT_EQ(missing[u"image"_s], QJsonValue());
+    EXPECT_EQ(missing[u"man"_s], QJsonValue()) << "the load never reached the tile keys";
+    EXPECT_EQ(missing[u"title"_s], QJsonValue());
+
+    const QJsonObject broken = report[3].toObject();
+    EXPECT_EQ(broken.keys(), (QStringList{u"error"_s, u"file"_s, u"messages"_s, u"ok"_s}));
+    EXPECT_EQ(broken[u"error"_s], u"Bitmap image is not valid"_s);
+}
