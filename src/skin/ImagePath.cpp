@@ -45,3 +45,13 @@ QString ResolveImagePath(const QString &skinFolder, const QString &value)
     }
     return current;
 }
+
+QString RelativeImagePath(const QString &skinFolder, const QString &imagePath)
+{
+    if (QDir::isRelativePath(QDir::fromNativeSeparators(imagePath)))
+        return imagePath;
+    const QString relative = QDir(skinFolder).relativeFilePath(imagePath);
+    if (QDir::isAbsolutePath(relative))
+        return QDir::toNativeSeparators(relative);
+    return QString(relative).replace(u'/', u'\\');
+}

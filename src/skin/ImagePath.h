@@ -7,3 +7,9 @@
 // exact path doesn't exist each step is also looked up regardless of letter case, as
 // Windows would find it. An absolute value is taken as it is.
 QString ResolveImagePath(const QString &skinFolder, const QString &value);
+
+// The value an image key takes in a skin in `skinFolder` for the image at `imagePath`:
+// the path relative to the folder, with ".." steps and "\" separators as skins made on
+// Windows have them. A path that is relative already is kept as it is; when no relative
+// path leads to the image (another drive), its absolute path.
+QString RelativeImagePath(const QString &skinFolder, const QString &imagePath);

@@ -50,9 +50,10 @@ qsizetype find(QByteArrayView text, char c, qsizetype from)
 
 IniText::IniText(const QList<QByteArray> &lines)
 {
+    // CR LF, so that a line that itself ends in CR keeps it when split again
     for (const QByteArray &line : lines) {
         m_text += line;
-        m_text += '\n';
+        m_text += "\r\n";
     }
     index();
 }

@@ -25,7 +25,7 @@ class IniText
 public:
     IniText() = default;
 
-    // The lines, each followed by LF.
+    // The lines, each followed by CR LF.
     explicit IniText(const QList<QByteArray> &lines);
 
     static IniText fromBytes(const QByteArray &text);

@@ -1,0 +1,43 @@
+#include "QtDialogs.h"
+#include "TBGView.h"
+#include "TImgViewer.h"
+#include "TMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+
+#include <exception>
+#include <memory>
+
+// The program's windows, created in this order and kept for the whole run.
+static std::unique_ptr<TMain> Main;
+static std::unique_ptr<TImgViewer> ImgViewer;
+static std::unique_ptr<TBGView> BGView;
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tarnby Skin Tool"));
+    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    try {
+        QtDialogs dialogs;
+        const QString startDir = QDir::currentPath();
+        Main = std::make_unique<TMain>(TMain::Environment{
+            QApplication::applicationDirPath() + u'/', startDir, app.arguments().mid(1), &dialogs});
+        ImgViewer = std::make_unique<TImgViewer>(*Main, Main.get());
+        BGView = std::make_unique<TBGView>(Main.get());
+        Main->setViewers(ImgViewer.get(), BGView.get());
+        QObject::connect(Main.get(), &TMain::closed, &app, &QApplication::quit);
+        Main->show();
+        const int code = app.exec();
+        BGView.reset();
+        ImgViewer.reset();
+        Main.reset();
+        return code;
+    } catch (const std::exception &e) {
+        QMessageBox::critical(nullptr, QStringLiteral("Error"), QString::fromLocal8Bit(e.what()));
+        return 1;
+    }
+}

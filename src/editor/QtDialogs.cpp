@@ -1,0 +1,54 @@
+#include "QtDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QString runFileDialog(QWidget *parent, const UserDialogs::FileDialog &spec,
+                      QFileDialog::AcceptMode mode)
+{
+    // A start that names a file preselects it.
+    QFileDialog dialog(parent, spec.title, spec.start);
+    dialog.setNameFilter(spec.filter);
+    dialog.setDefaultSuffix(spec.defaultSuffix);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+} // namespace
+
+void QtDialogs::message(QWidget *parent, const QString &text, const QString &title)
+{
+    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+}
+
+UserDialogs::Answer QtDialogs::question(QWidget *parent, const QString &text, const QString &title,
+                                        bool withCancel)
+{
+    const QMessageBox::StandardButtons buttons =
+        QMessageBox::Yes | QMessageBox::No |
+        (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton);
+    switch (QMessageBox::question(parent, title, text, buttons, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return withCancel ? Answer::Cancel : Answer::No;
+    }
+}
+
+QString QtDialogs::openFile(QWidget *parent, const FileDialog &dialog)
+{
+    return runFileDialog(parent, dialog, QFileDialog::AcceptOpen);
+}
+
+QString QtDialogs::saveFile(QWidget *parent, const FileDialog &dialog)
+{
+    return runFileDialog(parent, dialog, QFileDialog::AcceptSave);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+// The dialogs of the running program: Qt's message boxes and file dialogs.
+class QtDialogs : public UserDialogs
+{
+public:
+    void message(QWidget *parent, const QString &text, const QString &title) override;
+    Answer question(QWidget *parent, const QString &text, const QString &title,
+                    bool withCancel) override;
+    QString openFile(QWidget *parent, const FileDialog &dialog) override;
+    QString saveFile(QWidget *parent, const FileDialog &dialog) override;
+};

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "Image_t.h"
+#include "SkinTextAccess.h"
+#include "UserDialogs.h"
+
+#include <QMainWindow>
+#include <QStyle>
+
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QToolButton;
+class Tarn_Skin;
+class TBGView;
+class TImgViewer;
+
+// The editor's main window. It holds one skin document for the whole run: the path of
+// its file (empty while untitled), its text, which lives only in the text area Edit, and
+// the two image slots. Its commands open, create, save and validate the document and
+// move its images between external files and embedded blocks.
+class TMain : public QMainWindow, public SkinTextAccess
+{
+    Q_OBJECT
+public:
+    // What the program hands the window; tests hand their own.
+    struct Environment
+    {
+        QString exeDir;        // the program's folder, ending in "/"
+        QString startDir;      // the current folder the program was started from
+        QStringList arguments; // the command line after the program's path
+        UserDialogs *dialogs;
+    };
+
+    explicit TMain(const Environment &environment);
+    ~TMain() override;
+
+    // The viewers that show the slots' images; they are created after the window.
+    void setViewers(TImgViewer *imgViewer, TBGView *bgView);
+
+    // Document state, for the viewers and for tests.
+    const QString &skinFileName() const { return SkinFileName; }
+    bool imagesChanged() const { return ImagesChanged; }
+    bool isChanged() const;
+    const Image_t &skinSlot() const { return SkinSlot; }
+    const Image_t &backgroundSlot() const { return BackgroundSlot; }
+
+    // File commands.
+    void New1Click();
+    void NewfromTemplate1Click();
+    void OpenClick();
+    void Save1Click();
+    void SaveAs1Click();
+    void Exit1Click();
+
+    // Opens the skin file at `path` as the document; false, with the document kept, when
+    // there is no file there.
+    bool OpenSkin(const QString &path);
+
+    // Asks whether to save the changes, and saves on Yes; false means: stop the action
+    // that asked, also when the save did not happen.
+    bool QuerySave();
+
+    // Image commands; the menu items' handlers, which the slot buttons trigger.
+    void ViewClick();
+    void AssSkin_mClick();
+    void ImbedSkin_mClick();
+    void ExportSkin_mClick();
+    void AssBack_mClick();
+    void ImbedBack_mClick();
+    void ExportBack_mClick();
+    void RemoveBack_mClick();
+    void Validate1Click();
+
+    void ShowImages();
+    void AssignImage(Image_t &slot);
+    void ImbedImage(Image_t &slot);
+    void ExportImage(Image_t &slot);
+    void RemoveBackGClick();
+
+    void ValidateSkin();
+
+    // The skin text's keys, read and written by the INI rules.
+    QString ReadSkinKey(const QString &section, const QString &key) override;
+    void WriteSkinKey(const QString &section, const QString &key, const QString &value);
+    void SetTransparent(int tile, bool transparent) override;
+
+    // Emitted when the window closes for good; the program ends then.
+    Q_SIGNAL void closed();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createComponents();
+    void createMenus();
+    QAction *addCommand(QMenu *menu, const char *name, const QString &caption,
+                        const QKeySequence &shortcut, const QString &hint, int helpContext,
+                        void (TMain::*handler)());
+    QToolButton *addSlotButton(const char *name, QStyle::StandardPixmap icon, const QString &hint,
+                               QAction *command);
+
+    void FormShow();
+    void FillSlot(Image_t &slot, const Tarn_Skin &model);
+    void ClearSlot(Image_t &slot);
+    void hideViewer(const Image_t &slot);
+    void UpdateCaption();
+    void UpdateCommands();
+    void EditChange();
+    void AppHint(const QString &hint);
+
+    void LoadSkinText(const QString &path, bool caretToTop);
+    bool SaveSkin(const QString &path, bool embedStrip, bool requireStrip, bool embedBackground);
+    bool Save();
+    bool SaveAs();
+    void WriteImagePath(Image_t &slot);
+
+    QStringList editLines() const;
+    void setEditLines(const QStringList &lines);
+    QString documentFolder() const;
+    QString dialogStart() const;
+
+    // Runs a command; an error that escapes it is shown, and the program goes on.
+    void guarded(const std::function<void()> &command);
+    void error(const QString &text);
+
+    Environment Env;
+    UserDialogs &Dialogs;
+
+    QString SkinFileName;
+    QString ExeDir;
+    bool ImagesChanged = false;
+    bool UserEdit = true;
+    Image_t SkinSlot;
+    Image_t BackgroundSlot;
+    QString OpenSkinDir; // filled once from the game's skin folder
+    bool Shown = false;
+
+    TImgViewer *ImgViewer = nullptr;
+    TBGView *BGView = nullptr;
+
+    QFrame *Panel2;
+    QLabel *Label2;
+    QLineEdit *SkinFile;
+    QToolButton *AssSkin;
+    QToolButton *ImbedSkin;
+    QToolButton *ExportSkin;
+    QLabel *Label1;
+    QLineEdit *BackGFile;
+    QToolButton *AssBackG;
+    QToolButton *ImbedBackG;
+    QToolButton *ExportBackG;
+    QToolButton *RemoveBackG;
+    QWidget *Panel1;
+    QPlainTextEdit *Edit;
+    QSplitter *Splitter1;
+    QPlainTextEdit *Status;
+
+    QAction *New1;
+    QAction *NewfromTemplate1;
+    QAction *Open;
+    QAction *Save1;
+    QAction *SaveAs1;
+    QAction *Exit1;
+    QAction *View;
+    QAction *AssSkin_m;
+    QAction *ImbedSkin_m;
+    QAction *ExportSkin_m;
+    QAction *AssBack_m;
+    QAction *ImbedBack_m;
+    QAction *ExportBack_m;
+    QAction *RemoveBack_m;
+    QAction *Validate1;
+
+    const UserDialogs::FileDialog OpenSkinDlg;
+    const UserDialogs::FileDialog SaveSkinDlg;
+    const UserDialogs::FileDialog OpenImgDlg;
+    const UserDialogs::FileDialog SaveImgDlg;
+};

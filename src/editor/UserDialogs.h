@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every message box and file dialog of the main window goes through this, so that tests
+// can answer them.
+class UserDialogs
+{
+public:
+    enum class Answer
+    {
+        Yes,
+        No,
+        Cancel
+    };
+
+    struct FileDialog
+    {
+        QString title;
+        QString filter;        // Qt's form: "Skin Files (*.skn);;All Files (*)"
+        QString defaultSuffix; // added to a name typed without one
+        QString start;         // the folder or the file the dialog starts at
+    };
+
+    virtual ~UserDialogs() = default;
+
+    // A message with an OK button.
+    virtual void message(QWidget *parent, const QString &text, const QString &title) = 0;
+
+    // A question with Yes and No, and Cancel when `withCancel`. Closing the box without an
+    // answer is Cancel (No when there is no Cancel).
+    virtual Answer question(QWidget *parent, const QString &text, const QString &title,
+                            bool withCancel) = 0;
+
+    // The chosen file's full path, or empty when the user cancels. The save dialog asks
+    // before replacing an existing file.
+    virtual QString openFile(QWidget *parent, const FileDialog &dialog) = 0;
+    virtual QString saveFile(QWidget *parent, const FileDialog &dialog) = 0;
+};

@@ -1,0 +1,32 @@
+#include "TBGView.h"
+
+#include "Bitmap.h"
+#include "PaintBox.h"
+
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+TBGView::TBGView(QWidget *parent)
+    : ViewerWindow(u"Background"_s, parent, 0.5),
+      PB(new PaintBox(content(), [this](QPainter &p, const QRect &) { PBPaint(p); }))
+{
+    setObjectName(u"BGView"_s);
+    PB->setObjectName(u"PB"_s);
+    resize(229, 291);
+}
+
+void TBGView::ShowBackground(const ::Bitmap &bitmap)
+{
+    Bitmap = &bitmap;
+    setWindowTitle(u"BG %1 x %2 px"_s.arg(bitmap.width()).arg(bitmap.height()));
+    PB->setGeometry(0, 0, bitmap.width(), bitmap.height());
+    PB->update();
+    showContent(QSize(bitmap.width(), bitmap.height()));
+}
+
+void TBGView::PBPaint(QPainter &painter) const
+{
+    if (Bitmap)
+        painter.drawImage(QPoint(0, 0), Bitmap->image());
+}

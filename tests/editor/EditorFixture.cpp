@@ -1,0 +1,66 @@
+#include "EditorFixture.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+void EditorFixture::start(const QStringList &arguments)
+{
+    stop();
+    main = std::make_unique<TMain>(
+        TMain::Environment{exeDir.path() + u'/', docs.path(), arguments, &dialogs});
+    imgViewer = std::make_unique<TImgViewer>(*main, main.get());
+    bgView = std::make_unique<TBGView>(main.get());
+    main->setViewers(imgViewer.get(), bgView.get());
+    main->show();
+}
+
+// The viewers are the window's children: gone before it, not with it.
+void EditorFixture::stop()
+{
+    bgView.reset();
+    imgViewer.reset();
+    main.reset();
+}
+
+QString EditorFixture::writeSkin(const QString &name, const QByteArray &bytes)
+{
+    writeFile(docPath(name), bytes);
+    return docPath(name);
+}
+
+QString EditorFixture::docPath(const QString &name) const
+{
+    return docs.filePath(name);
+}
+
+QString EditorFixture::box(const char *name) const
+{
+    return main->findChild<QLineEdit *>(QString::fromLatin1(name))->text();
+}
+
+bool EditorFixture::enabled(const char *action) const
+{
+    return main->findChild<QAction *>(QString::fromLatin1(action))->isEnabled();
+}
+
+QPlainTextEdit *EditorFixture::edit() const
+{
+    return main->findChild<QPlainTextEdit *>(u"Edit"_s);
+}
+
+QString EditorFixture::status() const
+{
+    return main->findChild<QPlainTextEdit *>(u"Status"_s)->toPlainText();
+}
+
+void EditorFixture::type(const QString &characters)
+{
+    edit()->setFocus();
+    QTest::keyClicks(edit(), characters);
+}
+
+void EditorFixture::trigger(const char *action)
+{
+    main->findChild<QAction *>(QString::fromLatin1(action))->trigger();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "SkinBuilder.h"
+#include "TBGView.h"
+#include "TImgViewer.h"
+#include "TMain.h"
+#include "TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// A main window with its viewers, a program folder and a documents folder of its own,
+// and scripted dialogs.
+class EditorFixture : public ::testing::Test
+{
+protected:
+    void start(const QStringList &arguments = {});
+    void stop();
+
+    // A skin file in the documents folder; returns its path.
+    QString writeSkin(const QString &name, const QByteArray &bytes);
+    QString docPath(const QString &name) const;
+
+    QString caption() const { return main->windowTitle(); }
+    QString box(const char *name) const;
+    bool enabled(const char *action) const;
+    QPlainTextEdit *edit() const;
+    QString text() const { return edit()->toPlainText(); }
+    QString status() const;
+    void type(const QString &characters);
+    void trigger(const char *action);
+
+    QTemporaryDir exeDir;
+    QTemporaryDir docs;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TMain> main;
+    std::unique_ptr<TImgViewer> imgViewer;
+    std::unique_ptr<TBGView> bgView;
+};

@@ -1,0 +1,258 @@
+#include "EditorFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray Strip = makeStripBmp(4, 8);
+const QByteArray Background = makeBmp(5, 4, [](int x, int y) { return qRgb(x * 50, y * 60, 1); });
+
+class Lifecycle : public EditorFixture
+{
+protected:
+    // Wood.skn: the strip embedded, the background external.
+    QString writeWood()
+    {
+        writeFile(docPath(u"back.bmp"_s), Background);
+        QList<QByteArray> text = validSkinText();
+        text.insert(1, "Background_File=back.bmp");
+        return writeSkin(u"Wood.skn"_s, makeSkin(text, Strip));
+    }
+
+    void expectImageCommands(bool imbedSkin, bool exportSkin, bool imbedBack, bool exportBack,
+                             bool remove)
+    {
+        EXPECT_EQ(enabled("ImbedSkin_m"), imbedSkin);
+        EXPECT_EQ(enabled("ExportSkin_m"), exportSkin);
+        EXPECT_EQ(enabled("ImbedBack_m"), imbedBack);
+        EXPECT_EQ(enabled("ExportBack_m"), exportBack);
+        EXPECT_EQ(enabled("RemoveBack_m"), remove);
+        EXPECT_EQ(main->findChild<QWidget *>(u"ImbedSkin"_s)->isEnabled(), imbedSkin)
+            << "a button and its menu item agree";
+        EXPECT_EQ(main->findChild<QWidget *>(u"RemoveBackG"_s)->isEnabled(), remove);
+    }
+};
+
+} // namespace
+
+TEST_F(Lifecycle, StartsWithANewDocument)
+{
+    start();
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Untitled.skn]"_s);
+    EXPECT_EQ(text(), QString());
+    EXPECT_EQ(box("SkinFile"), u"No Image"_s);
+    EXPECT_EQ(box("BackGFile"), u"No Image"_s);
+    expectImageCommands(false, false, false, false, false);
+    EXPECT_EQ(QDir::currentPath(), QDir(exeDir.path()).canonicalPath())
+        << "the program's folder is the current one";
+}
+
+TEST_F(Lifecycle, StartsWithoutDocumentWhenTheArgumentNamesNoFile)
+{
+    start({u"/no/such.skn"_s, u"ignored.skn"_s});
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{u"/no/such.skn doesn't exist"_s});
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool"_s);
+    EXPECT_EQ(box("SkinFile"), QString());
+    expectImageCommands(false, false, false, false, false);
+}
+
+TEST_F(Lifecycle, OpensTheFirstArgumentOnly)
+{
+    const QString wood = writeWood();
+    start({wood, u"/no/such.skn"_s});
+    EXPECT_EQ(dialogs.takeMessages(), QStringList());
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn]"_s);
+}
+
+TEST_F(Lifecycle, RelativeArgumentIsLookedUpInTheProgramFolderThenTheStartFolder)
+{
+    writeFile(exeDir.filePath(u"Prog.skn"_s), makeSkin(validSkinText(), Strip));
+    writeWood();
+    start({u"Prog.skn"_s});
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Prog.skn]"_s);
+    start({u"Wood.skn"_s});
+    EXPECT_EQ(main->skinFileName(), QFileInfo(docPath(u"Wood.skn"_s)).absoluteFilePath());
+}
+
+TEST_F(Lifecycle, OpenFillsSlotsViewersAndStatus)
+{
+    const QString wood = writeWood();
+    start({wood});
+    EXPECT_EQ(box("SkinFile"), u"[IMBEDDED]"_s);
+    EXPECT_EQ(box("BackGFile"), u"back.bmp"_s);
+    expectImageCommands(false, true, true, false, true);
+    EXPECT_TRUE(imgViewer->isVisible());
+    EXPECT_TRUE(bgView->isVisible());
+    EXPECT_EQ(status(), u"Skin is OK"_s);
+    EXPECT_FALSE(main->isChanged());
+    EXPECT_EQ(text(), QString::fromLatin1(validSkinText().join('\n'))
+                          .replace(u"[SKIN]\n"_s, u"[SKIN]\nBackground_File=back.bmp\n"_s));
+    EXPECT_EQ(edit()->textCursor().position(), 0);
+}
+
+TEST_F(Lifecycle, SkinWithoutImageOpensWithEmptySlots)
+{
+    QList<QByteArray> text = validSkinText();
+    text.insert(1, "Image_File=missing.bmp");
+    text.insert(1, "Background_File=also-missing.bmp");
+    start({writeSkin(u"Bare.skn"_s, makeSkin(text))});
+    EXPECT_EQ(box("SkinFile"), u"No Image"_s);
+    EXPECT_EQ(box("BackGFile"), u"No Image"_s);
+    EXPECT_FALSE(imgViewer->isVisible());
+    EXPECT_FALSE(bgView->isVisible());
+    EXPECT_EQ(status(), u"No imbedded or external image"_s);
+}
+
+TEST_F(Lifecycle, CaptionFollowsTheDocumentState)
+{
+    writeFile(exeDir.filePath(u"Template.skn"_s), makeSkin({"[SKIN]", "Floor=0"}, Strip));
+    const QString wood = writeWood();
+    start();
+    type(u"x"_s);
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Untitled.skn*]"_s);
+    dialogs.answers = {UserDialogs::Answer::No};
+    trigger("NewfromTemplate1");
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Untitled.skn*]"_s);
+    EXPECT_EQ(text(), u"[SKIN]\nFloor=0"_s) << "the template's text part only";
+    EXPECT_EQ(box("SkinFile"), u"No Image"_s);
+
+    dialogs.answers = {UserDialogs::Answer::No};
+    dialogs.files = {wood};
+    trigger("Open");
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn]"_s);
+    type(u"y"_s);
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn*]"_s);
+    trigger("Save1");
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn]"_s);
+
+    trigger("New1");
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Untitled.skn]"_s);
+    EXPECT_EQ(box("SkinFile"), u"No Image"_s);
+    EXPECT_FALSE(imgViewer->isVisible());
+    expectImageCommands(false, false, false, false, false);
+    EXPECT_EQ(status(), u"Skin is OK"_s) << "the status area keeps its messages";
+    EXPECT_EQ(dialogs.takeMessages(), QStringList());
+}
+
+TEST_F(Lifecycle, QuerySaveAnswers)
+{
+    const QString wood = writeWood();
+    const QByteArray before = readFile(wood);
+    struct Case
+    {
+        const char *name;
+        QList<UserDialogs::Answer> answers;
+        bool proceeds;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"yes saves", {UserDialogs::Answer::Yes}, true, true},
+        {"no drops", {UserDialogs::Answer::No}, true, false},
+        {"cancel stops", {UserDialogs::Answer::Cancel}, false, false},
+    };
+    for (const Case &c : cases) {
+        writeFile(wood, before);
+        start({wood});
+        type(u"; edited"_s);
+        dialogs.answers = c.answers;
+        EXPECT_EQ(main->QuerySave(), c.proceeds) << c.name;
+        EXPECT_EQ(dialogs.shown.last().text,
+                  u"Save changes to Skin file "_s + main->skinFileName());
+        EXPECT_EQ(dialogs.shown.last().title, u"Confirm"_s);
+        EXPECT_EQ(readFile(wood).contains("; edited"), c.saved) << c.name;
+        EXPECT_EQ(main->isChanged(), !c.saved) << c.name;
+        dialogs.shown.clear();
+    }
+}
+
+TEST_F(Lifecycle, YesForAnUntitledDocumentThenCancelKeepsEverything)
+{
+    start();
+    type(u"[SKIN]"_s);
+    dialogs.answers = {UserDialogs::Answer::Yes};
+    dialogs.files = {QString()};
+    trigger("New1");
+    EXPECT_EQ(dialogs.shown.last().kind, u"save"_s) << "Yes asks for a name";
+    EXPECT_EQ(text(), u"[SKIN]"_s) << "the pending New did not drop the text";
+    EXPECT_TRUE(main->isChanged());
+    EXPECT_EQ(dialogs.shown.first().text, u"Save changes to Skin file "_s);
+}
+
+TEST_F(Lifecycle, CancelledOpenKeepsTheDocument)
+{
+    const QString wood = writeWood();
+    start();
+    type(u"mine"_s);
+    dialogs.files = {wood};
+    dialogs.answers = {UserDialogs::Answer::Cancel};
+    trigger("Open");
+    EXPECT_EQ(text(), u"mine"_s);
+    EXPECT_EQ(main->skinFileName(), QString());
+
+    dialogs.files = {QString()};
+    trigger("Open");
+    EXPECT_EQ(text(), u"mine"_s) << "cancelling the dialog asks nothing";
+}
+
+TEST_F(Lifecycle, SaveOfAnUntitledDocumentAsksForAName)
+{
+    start();
+    type(u"[SKIN]"_s);
+    dialogs.files = {QString()};
+    trigger("Save1");
+    EXPECT_EQ(dialogs.shown.last().kind, u"save"_s);
+    EXPECT_EQ(dialogs.shown.last().text, u"Save Skin"_s);
+    EXPECT_EQ(dialogs.shown.last().title, docs.path()) << "starts in the start folder";
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Untitled.skn*]"_s);
+
+    dialogs.files = {docPath(u"New.skn"_s)};
+    trigger("Save1");
+    EXPECT_EQ(readFile(docPath(u"New.skn"_s)), "[SKIN]\r\n");
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [New.skn]"_s);
+}
+
+TEST_F(Lifecycle, ClosingAsksAndCanBeRefused)
+{
+    start();
+    type(u"x"_s);
+    dialogs.answers = {UserDialogs::Answer::Cancel};
+    EXPECT_FALSE(main->close());
+    EXPECT_TRUE(main->isVisible());
+    bool closed = false;
+    QObject::connect(main.get(), &TMain::closed, [&] { closed = true; });
+    dialogs.answers = {UserDialogs::Answer::No};
+    trigger("Exit1");
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(Lifecycle, CtrlAAssignsTheSkinImageAlsoInTheTextArea)
+{
+    start();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    type(u"text"_s);
+    dialogs.answers = {UserDialogs::Answer::No};
+    QTest::keyClick(edit(), Qt::Key_A, Qt::ControlModifier);
+    ASSERT_FALSE(dialogs.shown.isEmpty());
+    EXPECT_EQ(dialogs.shown.last().text,
+              u"You must save the skin before assigning an image! Continue?"_s);
+    EXPECT_FALSE(edit()->textCursor().hasSelection());
+}
+
+TEST_F(Lifecycle, HintsGoToTheStatusBar)
+{
+    start();
+    QStatusTipEvent tip(u"Open an existing skin"_s);
+    QCoreApplication::sendEvent(main.get(), &tip);
+    EXPECT_EQ(main->statusBar()->currentMessage(), u"Open an existing skin"_s);
+    const QAction *open = main->findChild<QAction *>(u"Open"_s);
+    EXPECT_EQ(open->statusTip(), u"Open an existing skin"_s);
+    EXPECT_EQ(open->shortcut(), QKeySequence(u"Ctrl+O"_s));
+    EXPECT_EQ(main->findChild<QAction *>(u"Exit1"_s)->shortcut(), QKeySequence(u"Alt+X"_s));
+    EXPECT_EQ(open->property("HelpContext").toInt(), 4103);
+}

@@ -1,0 +1,52 @@
+#include "ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title)
+{
+    shown.append({u"message"_s, text, title});
+}
+
+UserDialogs::Answer ScriptedDialogs::question(QWidget *, const QString &text, const QString &title,
+                                              bool withCancel)
+{
+    shown.append({u"question"_s, text, title});
+    if (answers.isEmpty()) {
+        ADD_FAILURE() << "unexpected question: " << text.toStdString();
+        return withCancel ? Answer::Cancel : Answer::No;
+    }
+    return answers.takeFirst();
+}
+
+QString ScriptedDialogs::openFile(QWidget *, const FileDialog &dialog)
+{
+    shown.append({u"open"_s, dialog.title, dialog.start});
+    if (files.isEmpty()) {
+        ADD_FAILURE() << "unexpected dialog: " << dialog.title.toStdString();
+        return {};
+    }
+    return files.takeFirst();
+}
+
+QString ScriptedDialogs::saveFile(QWidget *, const FileDialog &dialog)
+{
+    shown.append({u"save"_s, dialog.title, dialog.start});
+    if (files.isEmpty()) {
+        ADD_FAILURE() << "unexpected dialog: " << dialog.title.toStdString();
+        return {};
+    }
+    return files.takeFirst();
+}
+
+QStringList ScriptedDialogs::takeMessages()
+{
+    QStringList messages;
+    for (const Shown &s : shown) {
+        if (s.kind == "message"_L1)
+            messages.append(s.text);
+    }
+    shown.clear();
+    return messages;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "UserDialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+// Answers the main window's dialogs from a script and records what they asked. A dialog
+// that the script has no answer for fails the test and is cancelled.
+class ScriptedDialogs : public UserDialogs
+{
+public:
+    struct Shown
+    {
+        QString kind;  // "message", "question", "open" or "save"
+        QString text;  // the message, or the file dialog's title
+        QString title; // the box's title, or the file dialog's start
+    };
+
+    QList<Answer> answers;
+    QStringList files; // an empty entry cancels the dialog
+    QList<Shown> shown;
+
+    void message(QWidget *parent, const QString &text, const QString &title) override;
+    Answer question(QWidget *parent, const QString &text, const QString &title,
+                    bool withCancel) override;
+    QString openFile(QWidget *parent, const FileDialog &dialog) override;
+    QString saveFile(QWidget *parent, const FileDialog &dialog) override;
+
+    // The texts of the messages shown, and forgets everything shown.
+    QStringList takeMessages();
+};
