@@ -6,9 +6,10 @@
 using namespace Qt::StringLiterals;
 
 QStringList ValidateSkinFile(const QByteArray &skinFile, const QList<QByteArray> &textLines,
-                             const QString &imageFolder, const QString &name)
+                             const QString &imageFolder, const QString &name,
+                             const QList<Bitmap> &embedded)
 {
-    const Tarn_Skin skin(skinFile, imageFolder, name, 0);
+    const Tarn_Skin skin(skinFile, imageFolder, name, 0, embedded);
     QStringList report = skin.GetMessages();
     if (report.isEmpty())
         report.append(u"Skin is OK"_s);

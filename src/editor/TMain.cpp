@@ -430,11 +430,15 @@ bool TMain::OpenSkin(const QString &path)
         error(path + u" doesn't exist"_s);
         return false;
     }
-    const Tarn_Skin model(path, 0);
-    ImagesChanged = false;
-    SkinFileName = QFileInfo(path).absoluteFilePath();
-    FillSlot(SkinSlot, model);
-    FillSlot(BackgroundSlot, model);
+    {
+        // Built before anything changes: a skin whose image is no bitmap keeps the
+        // document as it was. Gone once the slots have their copies of its images.
+        const Tarn_Skin model(path, 0);
+        ImagesChanged = false;
+        SkinFileName = QFileInfo(path).absoluteFilePath();
+        FillSlot(SkinSlot, model);
+        FillSlot(BackgroundSlot, model);
+    }
     LoadSkinText(path, true);
     Edit->document()->setModified(false);
     ShowImages();
@@ -609,7 +613,7 @@ void TMain::LoadSkinText(const QString &path, bool caretToTop)
         UserEdit = true;
         return;
     }
-    const QStringList lines = SkinText::fromFileLines(SkinFormat::ReadTextPart(file.readAll()));
+    const QStringList lines = SkinText::fromFileLines(SkinFormat::ReadTextPart(file));
     Edit->setPlainText(lines.join(u'\n'));
     UserEdit = true;
     // The load counts as an edit; the callers set the mark they need.
@@ -683,11 +687,17 @@ void TMain::ValidateSkin()
     // The document as it stands, written to memory, so that no file of the user's is
     // touched; external images are found from the document's folder as for its file.
     const QList<QByteArray> lines = SkinText::toFileLinesLossy(editLines());
+    QList<Bitmap> embedded;
+    for (const Image_t *slot : {&SkinSlot, &BackgroundSlot}) {
+        if (slot->Imbedded)
+            embedded.append(*slot->Bitmap);
+    }
     const QByteArray bytes =
         SkinWriter::ComposeSkin(lines, SkinSlot.Imbedded ? &*SkinSlot.Bitmap : nullptr,
                                 BackgroundSlot.Imbedded ? &*BackgroundSlot.Bitmap : nullptr);
     const QString name = SkinFileName.isEmpty() ? u"Untitled.skn"_s : SkinFileName;
-    Status->setPlainText(ValidateSkinFile(bytes, lines, documentFolder(), name).join(u'\n'));
+    Status->setPlainText(
+        ValidateSkinFile(bytes, lines, documentFolder(), name, embedded).join(u'\n'));
 }
 
 // ---- Image commands

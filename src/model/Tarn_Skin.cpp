@@ -44,18 +44,19 @@ Tarn_Skin::Tarn_Skin(const QString &fileName, int blendWeight)
 {
     // A folder is no skin file, as the platform's test for a file has it.
     const bool exists = QFileInfo(fileName).isFile();
-    Load(exists ? std::optional(ReadFileBytes(fileName)) : std::nullopt,
-         QFileInfo(fileName).path());
+    Load(exists ? std::optional(ReadFileBytes(fileName)) : std::nullopt, QFileInfo(fileName).path(),
+         {});
 }
 
 Tarn_Skin::Tarn_Skin(const QByteArray &skinFile, const QString &imageFolder,
-                     const QString &fileName, int blendWeight)
+                     const QString &fileName, int blendWeight, const QList<Bitmap> &decoded)
     : FileName(fileName), BlendWeight(clampedWeight(blendWeight))
 {
-    Load(skinFile, imageFolder);
+    Load(skinFile, imageFolder, decoded);
 }
 
-void Tarn_Skin::Load(const std::optional<QByteArray> &skinFile, const QString &imageFolder)
+void Tarn_Skin::Load(const std::optional<QByteArray> &skinFile, const QString &imageFolder,
+                     const QList<Bitmap> &decoded)
 {
     for (auto &onGoal : ManTile) {
         for (auto &poses : onGoal)
@@ -68,12 +69,13 @@ void Tarn_Skin::Load(const std::optional<QByteArray> &skinFile, const QString &i
     }
     Ini = IniText::fromBytes(*skinFile);
 
-    Image = ReadImage(*skinFile, imageFolder, "Image_File", SkinFormat::ImageMarker);
+    Image = ReadImage(*skinFile, imageFolder, "Image_File", SkinFormat::ImageMarker, decoded);
     if (!Image) {
         AddMessage(u"No imbedded or external image"_s);
         return;
     }
-    Background = ReadImage(*skinFile, imageFolder, "Background_File", SkinFormat::BackgroundMarker);
+    Background =
+        ReadImage(*skinFile, imageFolder, "Background_File", SkinFormat::BackgroundMarker, decoded);
 
     if (Image->bitsPerPixel() != 24 && Image->bitsPerPixel() != 32)
         AddMessage(u"Color depth is less than 24 bit"_s);
@@ -95,11 +97,18 @@ void Tarn_Skin::Load(const std::optional<QByteArray> &skinFile, const QString &i
 }
 
 std::optional<Bitmap> Tarn_Skin::ReadImage(const QByteArray &skinFile, const QString &imageFolder,
-                                           const char *key, const char *marker) const
+                                           const char *key, const char *marker,
+                                           const QList<Bitmap> &decoded) const
 {
     const QByteArray value = Ini->ReadString(Skin, key, {});
-    if (value.isEmpty())
-        return ReadImbeddedImage(skinFile, marker);
+    if (value.isEmpty()) {
+        const auto bytes = ReadImbeddedBytes(skinFile, marker);
+        if (!bytes)
+            return std::nullopt;
+        const auto same = std::find_if(decoded.cbegin(), decoded.cend(),
+                                       [&](const Bitmap &b) { return b.toBmp() == *bytes; });
+        return same != decoded.cend() ? *same : Bitmap::fromBmp(*bytes);
+    }
     return LoadImageFile(ResolveImagePath(imageFolder, AnsiText::toText(value)));
 }
 

@@ -44,9 +44,11 @@ public:
     Tarn_Skin(const QString &fileName, int blendWeight);
 
     // Loads a skin from the bytes of a skin file, finding its external images in
-    // `imageFolder`. `fileName` only names the skin in messages.
+    // `imageFolder`. `fileName` only names the skin in messages. An embedded block whose
+    // bytes are the BMP file of one of `decoded` takes that bitmap instead of decoding the
+    // same pixels again; the result is the same.
     Tarn_Skin(const QByteArray &skinFile, const QString &imageFolder, const QString &fileName,
-              int blendWeight);
+              int blendWeight, const QList<Bitmap> &decoded = {});
 
     Tarn_Skin(const Tarn_Skin &) = delete;
     Tarn_Skin &operator=(const Tarn_Skin &) = delete;
@@ -108,9 +110,11 @@ public:
     const QString &copyright() const { return Copyright; }
 
 private:
-    void Load(const std::optional<QByteArray> &skinFile, const QString &imageFolder);
+    void Load(const std::optional<QByteArray> &skinFile, const QString &imageFolder,
+              const QList<Bitmap> &decoded);
     std::optional<Bitmap> ReadImage(const QByteArray &skinFile, const QString &imageFolder,
-                                    const char *key, const char *marker) const;
+                                    const char *key, const char *marker,
+                                    const QList<Bitmap> &decoded) const;
     void ReadTransparency();
     void ReadTileRoles();
     void ReadManTiles();

@@ -29,7 +29,7 @@ qsizetype findLineStart(QByteArrayView text, QByteArrayView prefix, qsizetype fr
 
 } // namespace
 
-std::optional<Bitmap> ReadImbeddedImage(const QByteArray &file, QByteArrayView marker)
+std::optional<QByteArray> ReadImbeddedBytes(const QByteArray &file, QByteArrayView marker)
 {
     const QByteArrayView text(file);
     const qsizetype markerLine = findLineStart(text, marker, 0);
@@ -50,7 +50,15 @@ std::optional<Bitmap> ReadImbeddedImage(const QByteArray &file, QByteArrayView m
     DecodeBase64(text.data() + dataStart, static_cast<std::size_t>(length),
                  reinterpret_cast<std::uint8_t *>(bytes.data()), count);
     bytes.truncate(count);
-    return Bitmap::fromBmp(bytes);
+    return bytes;
+}
+
+std::optional<Bitmap> ReadImbeddedImage(const QByteArray &file, QByteArrayView marker)
+{
+    const auto bytes = ReadImbeddedBytes(file, marker);
+    if (!bytes)
+        return std::nullopt;
+    return Bitmap::fromBmp(*bytes);
 }
 
 std::optional<Bitmap> ReadImbeddedImage(const QString &skinPath, QByteArrayView marker)

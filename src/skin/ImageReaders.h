@@ -17,6 +17,9 @@
 // BitmapError when the block's bytes are no valid BMP file, an empty block included.
 std::optional<Bitmap> ReadImbeddedImage(const QByteArray &file, QByteArrayView marker);
 
+// The block's bytes, decoded from base64 but not yet as a bitmap; nothing as above.
+std::optional<QByteArray> ReadImbeddedBytes(const QByteArray &file, QByteArrayView marker);
+
 // The same for the skin file at `skinPath`. Throws FileReadError when it can't be read.
 std::optional<Bitmap> ReadImbeddedImage(const QString &skinPath, QByteArrayView marker);
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QList>
 
+class QIODevice;
+
 // The layout of a skin file: an INI text part, then optionally the tile strip and the
 // background as base64 blocks, each opened by its marker line, and "[END]" after the last.
 namespace SkinFormat {
@@ -21,5 +23,9 @@ bool isBlockMarker(QByteArrayView line);
 // The lines of the text part of `file`: every line before the first line that opens an
 // image block, a last line without line end included.
 QList<QByteArray> ReadTextPart(QByteArrayView file);
+
+// The same for a file, read only as far as its text part goes: a skin's blocks can be
+// megabytes behind a text of a few lines.
+QList<QByteArray> ReadTextPart(QIODevice &file);
 
 } // namespace SkinFormat

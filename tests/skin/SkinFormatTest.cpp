@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+
 using SkinFormat::ReadTextPart;
 
 TEST(SkinFormat, TextPartEndsBeforeTheFirstBlock)
@@ -32,4 +34,35 @@ TEST(SkinFormat, TextPartEndsBeforeTheFirstBlock)
     };
     for (const Case &c : cases)
         EXPECT_EQ(ReadTextPart(c.file), c.lines) << c.name;
+}
+
+TEST(SkinFormat, TextPartOfAFileStopsReadingAtTheFirstBlock)
+{
+    const QByteArray longText = QByteArray(70000, 'x') + "\r\n" + QByteArray(70000, 'y');
+    const QByteArray strip = makeStripBmp(200, 16);
+    struct Case
+    {
+        const char *name;
+        QByteArray file;
+        QList<QByteArray> lines;
+    };
+    const Case cases[] = {
+        {"small text, large block", makeSkin({"[SKIN]", "Floor=0"}, strip), {"[SKIN]", "Floor=0"}},
+        {"text longer than a chunk",
+         makeSkin({longText}, strip),
+         {longText.first(70000), longText.sliced(70002)}},
+        {"no block", longText, {longText.first(70000), longText.sliced(70002)}},
+    };
+    for (const Case &c : cases) {
+        // A marker split between two chunks is still found.
+        for (const qsizetype shift : {0, 3}) {
+            QByteArray file = QByteArray(shift, ';') + c.file;
+            QBuffer buffer(&file);
+            buffer.open(QIODevice::ReadOnly);
+            QList<QByteArray> expected = c.lines;
+            expected.first().prepend(QByteArray(shift, ';'));
+            EXPECT_EQ(SkinFormat::ReadTextPart(buffer), expected) << c.name;
+            EXPECT_LE(buffer.pos(), c.file.size() > 200000 ? 200000 : file.size()) << c.name;
+        }
+    }
 }
