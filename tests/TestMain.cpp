@@ -11,6 +11,19 @@ using TestApplication = QApplication;
 using TestApplication = QGuiApplication;
 #endif
 
+namespace {
+
+QtMessageHandler defaultHandler = nullptr;
+
+// The offscreen platform says so for every window that is raised or resized; only noise.
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1StringView("This plugin does not support")))
+        defaultHandler(type, context, message);
+}
+
+} // namespace
+
 // Every test program runs headless, with a home, settings and XDG folders of its own that
 // vanish afterwards, so no test ever reads or changes the user's.
 int main(int argc, char **argv)
@@ -29,6 +42,7 @@ int main(int argc, char **argv)
     qputenv("XDG_STATE_HOME", root + "/state");
     qputenv("XDG_RUNTIME_DIR", root);
     QStandardPaths::setTestModeEnabled(true);
+    defaultHandler = qInstallMessageHandler(quietHandler);
     TestApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
