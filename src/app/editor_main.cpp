@@ -1,4 +1,6 @@
+#include "BrowserLauncher.h"
 #include "QtDialogs.h"
+#include "TAboutBox.h"
 #include "TBGView.h"
 #include "TImgViewer.h"
 #include "TMain.h"
@@ -12,6 +14,7 @@
 
 // The program's windows, created in this order and kept for the whole run.
 static std::unique_ptr<TMain> Main;
+static std::unique_ptr<TAboutBox> AboutBox; // never shown: "About ..." makes one of its own
 static std::unique_ptr<TImgViewer> ImgViewer;
 static std::unique_ptr<TBGView> BGView;
 
@@ -24,8 +27,10 @@ int main(int argc, char **argv)
     try {
         QtDialogs dialogs;
         const QString startDir = QDir::currentPath();
-        Main = std::make_unique<TMain>(TMain::Environment{
-            QApplication::applicationDirPath() + u'/', startDir, app.arguments().mid(1), &dialogs});
+        Main = std::make_unique<TMain>(TMain::Environment{QApplication::applicationDirPath() + u'/',
+                                                          startDir, app.arguments().mid(1),
+                                                          &dialogs, &StartDetached});
+        AboutBox = std::make_unique<TAboutBox>(nullptr, [](const QString &) {});
         ImgViewer = std::make_unique<TImgViewer>(*Main, Main.get());
         BGView = std::make_unique<TBGView>(Main.get());
         Main->setViewers(ImgViewer.get(), BGView.get());
@@ -34,6 +39,7 @@ int main(int argc, char **argv)
         const int code = app.exec();
         BGView.reset();
         ImgViewer.reset();
+        AboutBox.reset();
         Main.reset();
         return code;
     } catch (const std::exception &e) {

@@ -1,18 +1,23 @@
 #include "TMain.h"
 
 #include "AnsiText.h"
+#include "BrowserLauncher.h"
 #include "EditorRules.h"
+#include "FileAssociation.h"
+#include "HelpRouting.h"
 #include "ImagePath.h"
 #include "SkinFormat.h"
 #include "SkinText.h"
 #include "SkinValidation.h"
 #include "SkinWriter.h"
+#include "TAboutBox.h"
 #include "TBGView.h"
 #include "TImgViewer.h"
 #include "Tarn_Skin.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +28,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -86,6 +93,7 @@ TMain::TMain(const Environment &environment)
 
     ExeDir = Env.exeDir;
     QDir::setCurrent(ExeDir);
+    RegisterFileType();
     UpdateCommands();
 }
 
@@ -237,6 +245,20 @@ void TMain::createMenus()
     Validate1 = addCommand(skin, "Validate1", u"Validate Skin"_s, {},
                            u"Check the vlidity of the skin"_s, 4205, &TMain::Validate1Click);
 
+    QMenu *help = menuBar()->addMenu(u"Help"_s);
+    help->setObjectName(u"Help1"_s);
+    help->menuAction()->setProperty("HelpContext", 4300);
+    Content1 = addCommand(help, "Content1", u"Content ..."_s, {}, u"Show help content"_s, 4301,
+                          &TMain::Content1Click);
+    About1 = addCommand(help, "About1", u"About ..."_s, {}, u"About this tool"_s, 4302,
+                        &TMain::About1Click);
+
+    // F1 asks for the topic of the highlighted menu item, or of the window.
+    for (QWidget *menu : std::initializer_list<QWidget *>{menuBar(), file, skin, help})
+        menu->installEventFilter(this);
+    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { helpRequested(nullptr); });
+
     auto *rows = static_cast<QGridLayout *>(Panel2->layout());
     AssSkin =
         addSlotButton("AssSkin", QStyle::SP_DialogOpenButton, u"Assign an image file"_s, AssSkin_m);
@@ -345,6 +367,16 @@ bool TMain::event(QEvent *event)
 
 bool TMain::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+        if (const auto *menuBar = qobject_cast<QMenuBar *>(watched)) {
+            helpRequested(menuBar->activeAction());
+            return true;
+        }
+        if (const auto *menu = qobject_cast<QMenu *>(watched)) {
+            helpRequested(menu->activeAction());
+            return true;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent *>(event)->keyCombination() ==
             QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
@@ -416,8 +448,10 @@ void TMain::NewfromTemplate1Click()
 
 void TMain::OpenClick()
 {
+    if (OpenSkinDir.isEmpty())
+        OpenSkinDir = GetSkinsPath();
     UserDialogs::FileDialog dialog = OpenSkinDlg;
-    dialog.start = !OpenSkinDir.isEmpty() ? OpenSkinDir : documentFolder();
+    dialog.start = !OpenSkinDir.isEmpty() ? OpenSkinDir : dialogFolder();
     const QString path = Dialogs.openFile(this, dialog);
     if (path.isEmpty() || !QuerySave())
         return;
@@ -505,7 +539,7 @@ void TMain::SaveAs1Click()
 bool TMain::SaveAs()
 {
     UserDialogs::FileDialog dialog = SaveSkinDlg;
-    dialog.start = SkinFileName.isEmpty() ? Env.startDir : SkinFileName;
+    dialog.start = SkinFileName.isEmpty() ? dialogFolder() : SkinFileName;
     const QString path = Dialogs.saveFile(this, dialog);
     if (path.isEmpty())
         return false;
@@ -658,6 +692,13 @@ bool TMain::SaveSkin(const QString &path, bool embedStrip, bool requireStrip, bo
 QString TMain::documentFolder() const
 {
     return SkinFileName.isEmpty() ? QDir::currentPath() : QFileInfo(SkinFileName).path();
+}
+
+// Dialogs start by the document, or where the user started the program: the program's
+// own folder, the current one, is no place for the user's files.
+QString TMain::dialogFolder() const
+{
+    return SkinFileName.isEmpty() ? Env.startDir : QFileInfo(SkinFileName).path();
 }
 
 QString TMain::ReadSkinKey(const QString &section, const QString &key)
@@ -833,4 +874,58 @@ void TMain::RemoveBackGClick()
     BackgroundSlot.FileEdit->setText(NoImage);
     WriteSkinKey(u"SKIN"_s, u"Background_File"_s, {});
     UpdateCommands();
+}
+
+// ---- Help, About and the desktop
+
+void TMain::helpRequested(const QAction *highlighted)
+{
+    bool callHelp = true;
+    ApplicationEvents1Help(HelpRouting::HELP_CONTEXT, HelpRouting::HelpContextFor(highlighted),
+                           callHelp);
+}
+
+bool TMain::ApplicationEvents1Help(quint16 command, qint32 data, bool &callHelp)
+{
+    if (command == HelpRouting::HELP_CONTEXT || command == HelpRouting::HELP_CONTEXTPOPUP) {
+        ShowHelpItem(data);
+        callHelp = false;
+    }
+    return true;
+}
+
+void TMain::ShowHelpItem(qint32 item)
+{
+    if (QFileInfo(HelpRouting::HelpPage(ExeDir)).isFile())
+        openUrl(HelpRouting::HelpUrl(ExeDir, item));
+}
+
+void TMain::openUrl(const QString &url)
+{
+    BrowserLauncher(Env.startProgram).open(url);
+}
+
+void TMain::Content1Click()
+{
+    ShowHelpItem(HelpRouting::ContentsItem);
+}
+
+void TMain::About1Click()
+{
+    TAboutBox about(this, [this](const QString &url) { openUrl(url); });
+    about.exec();
+}
+
+void TMain::RegisterFileType()
+{
+    const QString icon = ExeDir + u"tarnby-skintool.png"_s;
+    FileAssociation::RegisterFileType(QCoreApplication::applicationFilePath(),
+                                      QFileInfo(icon).isFile() ? icon : u"tarnby-skintool"_s,
+                                      Env.startProgram);
+}
+
+QString TMain::GetSkinsPath() const
+{
+    const QVariant path = QSettings(u"Orvella"_s, u"Tarnby"_s).value(u"Skins_Path"_s);
+    return path.typeId() == QMetaType::QString ? path.toString() : QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Image_t.h"
+#include "ProgramStarter.h"
 #include "SkinTextAccess.h"
 #include "UserDialogs.h"
 
@@ -36,6 +37,7 @@ public:
         QString startDir;      // the current folder the program was started from
         QStringList arguments; // the command line after the program's path
         UserDialogs *dialogs;
+        ProgramStarter startProgram; // for the browser and the desktop's tools
     };
 
     explicit TMain(const Environment &environment);
@@ -91,6 +93,16 @@ public:
     void WriteSkinKey(const QString &section, const QString &key, const QString &value);
     void SetTransparent(int tile, bool transparent) override;
 
+    // Help and About.
+    void ShowHelpItem(qint32 item);
+    void Content1Click();
+    void About1Click();
+    bool ApplicationEvents1Help(quint16 command, qint32 data, bool &callHelp);
+
+    // Desktop integration.
+    void RegisterFileType();
+    QString GetSkinsPath() const;
+
     // Emitted when the window closes for good; the program ends then.
     Q_SIGNAL void closed();
 
@@ -127,7 +139,9 @@ private:
     QStringList editLines() const;
     void setEditLines(const QStringList &lines);
     QString documentFolder() const;
-    QString dialogStart() const;
+    QString dialogFolder() const;
+    void helpRequested(const QAction *highlighted);
+    void openUrl(const QString &url);
 
     // Runs a command; an error that escapes it is shown, and the program goes on.
     void guarded(const std::function<void()> &command);
@@ -180,6 +194,8 @@ private:
     QAction *ExportBack_m;
     QAction *RemoveBack_m;
     QAction *Validate1;
+    QAction *Content1;
+    QAction *About1;
 
     const UserDialogs::FileDialog OpenSkinDlg;
     const UserDialogs::FileDialog SaveSkinDlg;

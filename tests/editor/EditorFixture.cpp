@@ -8,7 +8,11 @@ void EditorFixture::start(const QStringList &arguments)
 {
     stop();
     main = std::make_unique<TMain>(
-        TMain::Environment{exeDir.path() + u'/', docs.path(), arguments, &dialogs});
+        TMain::Environment{exeDir.path() + u'/', docs.path(), arguments, &dialogs,
+                           [this](const QString &program, const QStringList &arguments) {
+                               started.append(QStringList{program} + arguments);
+                               return true;
+                           }});
     imgViewer = std::make_unique<TImgViewer>(*main, main.get());
     bgView = std::make_unique<TBGView>(main.get());
     main->setViewers(imgViewer.get(), bgView.get());

@@ -40,6 +40,7 @@ protected:
     QTemporaryDir exeDir;
     QTemporaryDir docs;
     ScriptedDialogs dialogs;
+    QList<QStringList> started; // the programs the window started, with their arguments
     std::unique_ptr<TMain> main;
     std::unique_ptr<TImgViewer> imgViewer;
     std::unique_ptr<TBGView> bgView;

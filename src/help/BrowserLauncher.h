@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ProgramStarter.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+
+// Opens a URL in the user's web browser, the whole URL with its query. Desktops' generic
+// openers drop the query of a file URL, so the browser's own command is started:
+// 1. the commands of the BROWSER variable (separated by ":"; "%s" stands for the URL,
+//    which is added at the end when there is none);
+// 2. the desktop's default web browser: its desktop entry as "xdg-settings get
+//    default-web-browser" names it, else "xdg-mime query default" for
+//    x-scheme-handler/http, then text/html; found in the XDG application folders and
+//    started by its Exec value;
+// 3. a browser known by name, found on PATH.
+class BrowserLauncher
+{
+public:
+    explicit BrowserLauncher(ProgramStarter start, QProcessEnvironment environment =
+                                                       QProcessEnvironment::systemEnvironment());
+
+    // Whether a browser was started. Nothing is shown either way.
+    bool open(const QString &url) const;
+
+private:
+    bool startCommand(const QStringList &command) const;
+    bool fromBrowserVariable(const QString &url) const;
+    bool fromDefaultBrowser(const QString &url) const;
+    bool fromKnownBrowsers(const QString &url) const;
+    QString findDesktopFile(const QString &desktopId) const;
+    QString findProgram(const QString &name) const;
+    QString query(const QString &program, const QStringList &arguments) const;
+
+    ProgramStarter m_start;
+    QProcessEnvironment m_environment;
+};

@@ -1,0 +1,36 @@
+#include "HelpRouting.h"
+
+#include <QAction>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace HelpRouting {
+
+QString HelpPage(const QString &exeDir)
+{
+    return exeDir + u"help/index.htm"_s;
+}
+
+QString HelpUrl(const QString &exeDir, int item)
+{
+    QString path = HelpPage(exeDir);
+    path.replace(u'\\', u'/');
+    // The path of a Unix folder starts with "/", which stands for the third one.
+    if (path.startsWith(u'/'))
+        path.remove(0, 1);
+    return "file:///"_L1 + path + "?item="_L1 + QString::number(item);
+}
+
+int HelpContextFor(const QAction *highlighted)
+{
+    for (const QAction *action = highlighted; action;) {
+        if (const int context = action->property("HelpContext").toInt())
+            return context;
+        const auto *menu = qobject_cast<const QMenu *>(action->parent());
+        action = menu ? menu->menuAction() : nullptr;
+    }
+    return MainWindowContext;
+}
+
+} // namespace HelpRouting

@@ -1,0 +1,187 @@
+#include "EditorFixture.h"
+#include "FileAssociation.h"
+#include "HelpRouting.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Desktop : public EditorFixture
+{
+protected:
+    void TearDown() override { qunsetenv("BROWSER"); }
+
+    // A help page in the program's folder and a browser that the BROWSER variable names.
+    QString installHelpAndBrowser()
+    {
+        writeFile(exeDir.filePath(u"help/index.htm"_s), "<html></html>");
+        const QString browser = exeDir.filePath(u"browser"_s);
+        writeFile(browser, "#!/bin/sh\n");
+        QFile::setPermissions(browser, QFile::ReadOwner | QFile::ExeOwner);
+        qputenv("BROWSER", browser.toLocal8Bit());
+        return browser;
+    }
+
+    QAction *action(const char *name) const
+    {
+        return main->findChild<QAction *>(QString::fromLatin1(name));
+    }
+};
+
+QString dataHome()
+{
+    return qEnvironmentVariable("XDG_DATA_HOME");
+}
+
+} // namespace
+
+TEST_F(Desktop, StartRegistersTheFileTypeForTheUser)
+{
+    if (FileAssociation::IsRegistered())
+        GTEST_SKIP() << "this desktop knows .skn files already";
+    start();
+    const QString entry = dataHome() + u"/applications/tarnby-skintool.desktop"_s;
+    ASSERT_TRUE(QFile::exists(entry));
+    EXPECT_TRUE(QFile::exists(dataHome() + u"/mime/packages/tarnby-skinfile.xml"_s));
+    const QByteArray text = readFile(entry);
+    EXPECT_TRUE(text.contains("MimeType=application/x-tarnby-skin;"));
+    EXPECT_TRUE(
+        text.contains("Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\" %f"));
+    const QString validator = QStandardPaths::findExecutable(u"desktop-file-validate"_s);
+    if (!validator.isEmpty()) {
+        QProcess validate;
+        validate.start(validator, {entry});
+        ASSERT_TRUE(validate.waitForFinished());
+        EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+    }
+    const QString update = QStandardPaths::findExecutable(u"update-mime-database"_s);
+    if (!update.isEmpty()) {
+        EXPECT_TRUE(started.contains(QStringList{update, dataHome() + u"/mime"_s}));
+    }
+}
+
+TEST(FileAssociation, WritesOnlyWhenTheTypeIsUnknownAndNeverComplains)
+{
+    QTemporaryDir home;
+    QList<QStringList> started;
+    const ProgramStarter record = [&](const QString &program, const QStringList &arguments) {
+        started.append(QStringList{program} + arguments);
+        return true;
+    };
+    FileAssociation::RegisterForUser(true, home.path(), u"/opt/x/tarnby-skintool"_s, u"icon"_s,
+                                     record);
+    EXPECT_TRUE(QDir(home.path()).isEmpty()) << "a known type is left alone";
+    EXPECT_TRUE(started.isEmpty());
+
+    writeFile(home.filePath(u"file"_s), "x");
+    FileAssociation::RegisterForUser(false, home.filePath(u"file"_s), u"/opt/x/t"_s, u"icon"_s,
+                                     record);
+    EXPECT_TRUE(started.isEmpty()) << "a data folder that can't be made ends quietly";
+
+    FileAssociation::RegisterForUser(false, home.path(), u"/opt/My Tools/tarnby-skintool"_s,
+                                     u"/opt/My Tools/icon.png"_s, record);
+    const QByteArray entry = readFile(home.filePath(u"applications/tarnby-skintool.desktop"_s));
+    EXPECT_TRUE(entry.contains("\nExec=\"/opt/My Tools/tarnby-skintool\" %f\n"));
+    EXPECT_TRUE(entry.contains("\nIcon=/opt/My Tools/icon.png\n"));
+    EXPECT_TRUE(readFile(home.filePath(u"mime/packages/tarnby-skinfile.xml"_s))
+                    .contains("<glob pattern=\"*.skn\"/>"));
+}
+
+TEST(FileAssociation, WindowsKeysNameTheQuotedProgramAndFile)
+{
+    EXPECT_EQ(FileAssociation::RegistryKeys(u"C:/Tools/Skin Tool/tarnby-skintool.exe"_s),
+              (QList<FileAssociation::Entry>{
+                  {u".skn"_s, "Tarnby.SkinFile"},
+                  {u"Tarnby.SkinFile/Shell/Open/Command"_s,
+                   QDir::toNativeSeparators(u"\"C:/Tools/Skin Tool/tarnby-skintool.exe\" \"%1\""_s)
+                       .toUtf8()}}));
+}
+
+TEST_F(Desktop, OpenStartsInTheGamesSkinFolder)
+{
+    start();
+    EXPECT_EQ(main->GetSkinsPath(), QString());
+    dialogs.files = {QString()};
+    trigger("Open");
+    EXPECT_EQ(dialogs.shown.last().title, docs.path()) << "no skin folder: the start folder";
+
+    QSettings settings(u"Orvella"_s, u"Tarnby"_s);
+    settings.setValue(u"Skins_Path"_s, QStringList{u"a"_s, u"b"_s});
+    settings.sync();
+    EXPECT_EQ(main->GetSkinsPath(), QString()) << "a value that is no string counts as absent";
+    settings.setValue(u"Skins_Path"_s, u"/games/Tarnby/Skins"_s);
+    settings.sync();
+    dialogs.files = {QString()};
+    trigger("Open");
+    EXPECT_EQ(dialogs.shown.last().title, u"/games/Tarnby/Skins"_s);
+    settings.remove(u"Skins_Path"_s);
+    settings.sync();
+    dialogs.files = {QString()};
+    trigger("Open");
+    EXPECT_EQ(dialogs.shown.last().title, u"/games/Tarnby/Skins"_s) << "read once, then kept";
+}
+
+TEST_F(Desktop, F1OpensTheTopicOfTheHighlightedItem)
+{
+    start();
+    struct Case
+    {
+        const char *action;
+        int context;
+    };
+    const Case cases[] = {{"New1", 4101},      {"Open", 4103},     {"Validate1", 4205},
+                          {"AssBack_m", 4200}, {"Content1", 4301}, {"About1", 4302}};
+    for (const Case &c : cases)
+        EXPECT_EQ(HelpRouting::HelpContextFor(action(c.action)), c.context) << c.action;
+    EXPECT_EQ(HelpRouting::HelpContextFor(main->findChild<QMenu *>(u"File1"_s)->menuAction()),
+              4100);
+    EXPECT_EQ(HelpRouting::HelpContextFor(nullptr), 4000);
+}
+
+TEST_F(Desktop, HelpOpensTheBrowserAtTheItem)
+{
+    const QString browser = installHelpAndBrowser();
+    start();
+    started.clear();
+    trigger("Content1");
+    const QString page = u"file:///"_s + exeDir.filePath(u"help/index.htm"_s).mid(1);
+    EXPECT_EQ(started, (QList<QStringList>{{browser, page + u"?item=2000"_s}}));
+
+    started.clear();
+    bool callHelp = true;
+    EXPECT_TRUE(main->ApplicationEvents1Help(HelpRouting::HELP_CONTEXTPOPUP, 4205, callHelp));
+    EXPECT_FALSE(callHelp);
+    EXPECT_EQ(started, (QList<QStringList>{{browser, page + u"?item=4205"_s}}));
+
+    started.clear();
+    for (const quint16 command :
+         {HelpRouting::HELP_KEY, HelpRouting::HELP_CONTENTS, HelpRouting::HELP_SETPOPUP_POS}) {
+        callHelp = true;
+        EXPECT_TRUE(main->ApplicationEvents1Help(command, 4205, callHelp));
+        EXPECT_TRUE(callHelp);
+    }
+    EXPECT_TRUE(started.isEmpty());
+
+    started.clear();
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    edit()->setFocus();
+    QTest::keyClick(edit(), Qt::Key_F1);
+    EXPECT_EQ(started, (QList<QStringList>{{browser, page + u"?item=4000"_s}}))
+        << "F1 without a menu open: the main window's topic";
+
+    started.clear();
+    QFile::remove(exeDir.filePath(u"help/index.htm"_s));
+    trigger("Content1");
+    EXPECT_TRUE(started.isEmpty()) << "no page, no browser, no message";
+    EXPECT_EQ(dialogs.takeMessages(), QStringList());
+}
