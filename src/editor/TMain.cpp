@@ -201,7 +201,7 @@ QToolButton *TMain::addSlotButton(const char *name, QStyle::StandardPixmap icon,
 
 void TMain::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(u"File"_s);
+    QMenu *file = menuBar()->addMenu(u"&File"_s);
     file->setObjectName(u"File1"_s);
     file->menuAction()->setProperty("HelpContext", 4100);
     New1 = addCommand(file, "New1", u"New"_s, QKeySequence(u"Ctrl+N"_s),
@@ -218,7 +218,7 @@ void TMain::createMenus()
     Exit1 = addCommand(file, "Exit1", u"Exit"_s, QKeySequence(u"Alt+X"_s), u"Exit the program"_s,
                        4106, &TMain::Exit1Click);
 
-    QMenu *skin = menuBar()->addMenu(u"Skin"_s);
+    QMenu *skin = menuBar()->addMenu(u"&Skin"_s);
     skin->setObjectName(u"Image1"_s);
     skin->menuAction()->setProperty("HelpContext", 4200);
     View = addCommand(skin, "View", u"View Image(s)"_s, {}, u"Wiew the skin image file"_s, 4201,
@@ -245,7 +245,7 @@ void TMain::createMenus()
     Validate1 = addCommand(skin, "Validate1", u"Validate Skin"_s, {},
                            u"Check the vlidity of the skin"_s, 4205, &TMain::Validate1Click);
 
-    QMenu *help = menuBar()->addMenu(u"Help"_s);
+    QMenu *help = menuBar()->addMenu(u"&Help"_s);
     help->setObjectName(u"Help1"_s);
     help->menuAction()->setProperty("HelpContext", 4300);
     Content1 = addCommand(help, "Content1", u"Content ..."_s, {}, u"Show help content"_s, 4301,
