@@ -240,7 +240,11 @@ void Tarn_Skin::BuildTiles(int tileSize, bool includeBlended)
     ScaledWallTopY = side ? static_cast<int>(qint64{WallTopY} * TileSize / side) : 0;
 
     const int stripTiles = std::min(TileCount, MaxTiles);
-    const bool blended = includeBlended && BlendedTiles[0] && TileCount + BlendedCount <= MaxTiles;
+    // The blended tiles come behind the strip's only when all six are built and there is
+    // room for them.
+    const bool blended = includeBlended && TileCount + BlendedCount <= MaxTiles &&
+                         std::all_of(BlendedTiles.begin(), BlendedTiles.end(),
+                                     [](const auto &tile) { return tile.has_value(); });
     const int count = stripTiles + (blended ? BlendedCount : 0);
     auto fitted = [this](const QImage &square) {
         return square.width() == TileSize ? square

@@ -50,8 +50,13 @@ QImage decodeWithQt(const QByteArray &file, const BmpHeader &header)
     const QSize stated = reader.size();
     if (stated.width() != expected.width() || std::abs(stated.height()) != expected.height())
         throw BitmapError();
-    QImage image = reader.read();
-    if (image.isNull() || image.size() != expected)
+    // Qt leaves the pixels that a short RLE stream doesn't reach as the memory had them;
+    // reading into a cleared image of the reader's size and format makes them 0.
+    QImage image(expected, reader.imageFormat());
+    if (image.isNull())
+        throw BitmapError();
+    image.fill(0);
+    if (!reader.read(&image) || image.size() != expected)
         throw BitmapError();
     return image;
 }

@@ -1,5 +1,6 @@
 #include "BmpHeader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -59,15 +60,22 @@ std::optional<BmpHeader> BmpHeader::inspect(QByteArrayView file)
         width * height * 4 > MaxPixelBytes || !isKnownDepth(bits))
         return std::nullopt;
 
+    // The headers, the colour masks of a basic info header and the palette come first; a
+    // data offset that points into them is bogus, and the pixels follow them, as Qt's
+    // reader has it.
+    qint64 headersEnd = FileHeaderSize + infoSize;
+    if (compression == BitFields && infoSize == InfoHeaderSize)
+        headersEnd += 12;
     if (bits <= 8) {
         const qint64 colors = colorsUsed ? colorsUsed : qint64{1} << bits;
-        const qint64 paletteEnd = FileHeaderSize + infoSize + colors * (core ? 3 : 4);
-        if (colors > 256 || paletteEnd > size)
+        headersEnd += colors * (core ? 3 : 4);
+        if (colors > 256 || headersEnd > size)
             return std::nullopt;
     }
+    const qint64 pixels = std::max<qint64>(dataOffset, headersEnd);
     if (compression == Rgb || compression == BitFields) {
         const qint64 stride = (width * bits + 31) / 32 * 4;
-        if (dataOffset + stride * height > size)
+        if (pixels + stride * height > size)
             return std::nullopt;
     } else if (!((compression == Rle8 && bits == 8) || (compression == Rle4 && bits == 4))) {
         return std::nullopt;
@@ -77,5 +85,5 @@ std::optional<BmpHeader> BmpHeader::inspect(QByteArrayView file)
                      static_cast<int>(bits),
                      statedHeight < 0,
                      compression == Rgb && infoSize <= InfoHeaderSize && bits >= 24,
-                     dataOffset};
+                     pixels};
 }

@@ -18,7 +18,7 @@ struct BmpHeader
     // Uncompressed 24 or 32 bits with no more than the basic info header: no bit fields,
     // no colour space, every pixel as blue, green, red (and an unused byte).
     bool plainTrueColor = false;
-    qsizetype dataOffset = 0;
+    qsizetype dataOffset = 0; // where the pixels start
 
     // The headers of `file`, or nothing when they don't describe a BMP file that fits
     // into `file` and into the limits above.

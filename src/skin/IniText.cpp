@@ -198,8 +198,11 @@ void IniText::WriteString(QByteArrayView section, QByteArrayView key, QByteArray
 {
     const QByteArray keyLine = key.toByteArray() + '=' + value.toByteArray();
     const QByteArray end = lineEnd();
-    // A line inserted behind a last line without line end needs one first.
-    const QByteArray before = !m_text.isEmpty() && !m_text.endsWith('\n') ? end : QByteArray();
+    // A line inserted behind a last line without line end needs one first; CR LF when
+    // that line ends in a CR of its own, which would otherwise be taken for a line end.
+    const QByteArray before = m_text.isEmpty() || m_text.endsWith('\n') ? QByteArray()
+                              : m_text.endsWith('\r')                   ? QByteArray("\r\n")
+                                                                        : end;
     if (const Key *k = findKey(section, key)) {
         splice(k->lineStart, k->lineEnd - k->lineStart, keyLine);
     } else if (const Section *s = findSection(section)) {

@@ -1,4 +1,5 @@
 #include "SkinFixtures.h"
+#include "TestData.h"
 
 #include <gtest/gtest.h>
 
@@ -155,4 +156,15 @@ TEST(Tiles, LookupsGiveNothingForPosesWithoutTiles)
     EXPECT_EQ(skin->blendedTile(0), nullptr);
     EXPECT_EQ(skin->blendedTile(2), nullptr);
     EXPECT_NE(skin->blendedTile(3), nullptr) << "the goal and the pack on it are there";
+    skin->BuildTiles(8, true);
+    EXPECT_EQ(skin->builtTileCount(), 4) << "not all blended tiles: the strip's tiles only";
+}
+
+TEST(Tiles, FuzzedSkinWithSomeBlendedTiles)
+{
+    // Found by the fuzzer: its first byte chose the blend weight.
+    const QByteArray input = readTestData(u"fuzz/skin-some-blended-tiles.bin"_s);
+    Tarn_Skin skin(input.sliced(1), {}, u"fuzz.skn"_s, input[0] % 20 - 2);
+    skin.BuildTiles(7, true);
+    EXPECT_EQ(skin.builtTileCount(), std::min(skin.tileCount(), Tarn_Skin::MaxTiles));
 }

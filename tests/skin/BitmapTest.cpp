@@ -77,6 +77,24 @@ TEST(Bitmap, DecodesEveryFixtureExactlyAsQtDoes)
     }
 }
 
+TEST(Bitmap, BogusDataOffsetMeansThePixelsFollowTheHeaders)
+{
+    // Found by the fuzzer: a data offset of 0.
+    const QByteArray file = readTestData(u"fuzz/bitmap-data-offset-zero.bmp"_s);
+    QImage qt;
+    ASSERT_TRUE(qt.loadFromData(file, "BMP"));
+    EXPECT_EQ(Bitmap::fromBmp(file).image(), qt);
+}
+
+TEST(Bitmap, PixelsAShortRleStreamDoesNotReachAreZero)
+{
+    // Found by the fuzzer: the stream ends before the first rows.
+    const QByteArray file = readTestData(u"fuzz/bitmap-short-rle4.bmp"_s);
+    const QImage image = Bitmap::fromBmp(file).image();
+    EXPECT_EQ(image.pixelIndex(0, 0), 0);
+    EXPECT_EQ(image, Bitmap::fromBmp(file).image()) << "the same every time";
+}
+
 TEST(Bitmap, CompressedFilesGiveThePixelsOfTheirPlainTwins)
 {
     const QImage rle4 = Bitmap::fromBmp(readTestData(u"bmp/strip-rle4.bmp"_s)).image();

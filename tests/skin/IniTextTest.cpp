@@ -1,7 +1,10 @@
 #include "IniText.h"
 #include "QtPrinters.h"
+#include "TestData.h"
 
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -154,4 +157,20 @@ TEST(IniText, WritesKeepEveryOtherByteLineEndsIncluded)
     IniText empty;
     empty.WriteString("SKIN", "Floor", "0");
     EXPECT_EQ(empty.text(), "[SKIN]\r\nFloor=0\r\n");
+}
+
+TEST(IniText, NewLineBehindALastLineThatEndsInCr)
+{
+    IniText newSection = ini("[A]\nGoal=1\r");
+    newSection.WriteString("SKIN", "Floor", "7");
+    EXPECT_EQ(newSection.lines(), (QList<QByteArray>{"[A]", "Goal=1\r", "[SKIN]", "Floor=7"}));
+    IniText newKey = ini("[SKIN]\nGoal=1\r");
+    newKey.WriteString("SKIN", "Floor", "7");
+    EXPECT_EQ(newKey.lines(), (QList<QByteArray>{"[SKIN]", "Goal=1\r", "Floor=7"}));
+
+    // Found by the fuzzer.
+    IniText found = IniText::fromBytes(readTestData(u"fuzz/ini-last-line-ends-in-cr.ini"_s));
+    const QList<QByteArray> before = found.lines();
+    found.WriteString("SKIN", "Floor", "7");
+    EXPECT_EQ(found.lines().first(before.size()), before);
 }

@@ -1,0 +1,34 @@
+// The skin model on any skin bytes, then its tile operations: findings or BitmapError,
+// never a crash, whatever the keys say.
+#include "BitmapError.h"
+#include "Tarn_Skin.h"
+
+#include <QPainter>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int weight = data[0] % 20 - 2;
+    const QByteArray file(reinterpret_cast<const char *>(data + 1),
+                          static_cast<qsizetype>(size - 1));
+    try {
+        Tarn_Skin skin(file, QStringLiteral("/nonexistent"), QStringLiteral("fuzz.skn"), weight);
+        skin.GetMessages();
+        skin.GetImageFileName(0);
+        skin.BuildTiles(7, true);
+        for (int goal = -1; goal < 3; ++goal) {
+            for (int direction = -1; direction < 6; ++direction) {
+                skin.GetManTile(goal, direction, 0);
+                skin.GetManTile(goal, direction, 1);
+            }
+            skin.GetCellTile(goal);
+            skin.GetPackTile(goal);
+        }
+        QImage canvas(16, 16, QImage::Format_RGB32);
+        QPainter painter(&canvas);
+        skin.DrawMan(painter, 0, 0, 1, Tarn_Skin::NoDirection);
+    } catch (const BitmapError &) {
+    }
+    return 0;
+}
