@@ -1,3 +1,4 @@
+#include "BadInputs.h"
 #include "SkinBuilder.h"
 #include "TestData.h"
 
@@ -128,4 +129,24 @@ TEST_F(Checker, ReportsAsJson)
     const QJsonObject broken = report[3].toObject();
     EXPECT_EQ(broken.keys(), (QStringList{u"error"_s, u"file"_s, u"messages"_s, u"ok"_s}));
     EXPECT_EQ(broken[u"error"_s], u"Bitmap image is not valid"_s);
+}
+
+TEST_F(Checker, ReportsOnEveryBadInput)
+{
+    QTemporaryDir bad;
+    const QList<BadInput> inputs = writeBadInputs(bad.path());
+    QStringList files;
+    for (const BadInput &input : inputs)
+        files.append(input.skin);
+    const CheckRun run = check(files, bad.path());
+    EXPECT_EQ(run.exitCode, 2);
+    for (const BadInput &input : inputs) {
+        if (!input.error.isEmpty())
+            EXPECT_TRUE(run.err.contains(input.skin + u": error: "_s + input.error + u'\n'))
+                << input.name.toStdString();
+        else
+            EXPECT_TRUE(run.out.contains(
+                input.skin + u": "_s + (input.finding.isEmpty() ? u"Skin is OK"_s : input.finding)))
+                << input.name.toStdString();
+    }
 }
