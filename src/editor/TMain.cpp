@@ -44,9 +44,9 @@ const QString NoImage = u"No Image"_s;
 const QString Imbedded = u"[IMBEDDED]"_s;
 const QString SkinFilter = u"Skin Files (*.skn);;All Files (*)"_s;
 
-QString slotBoxText(const Image_t &slot, const QString &path)
+QString slotBoxText(const Image_t &slot)
 {
-    return !slot.Bitmap ? NoImage : slot.Imbedded ? Imbedded : path;
+    return !slot.Bitmap ? NoImage : slot.Imbedded ? Imbedded : slot.FileName;
 }
 
 qint32 tileCountOf(const Bitmap &bitmap)
@@ -494,7 +494,7 @@ void TMain::FillSlot(Image_t &slot, const Tarn_Skin &model)
     if (!slot.Bitmap)
         hideViewer(slot);
     slot.Imbedded = slot.Bitmap && slot.FileName.isEmpty();
-    slot.FileEdit->setText(slotBoxText(slot, slot.FileName));
+    slot.FileEdit->setText(slotBoxText(slot));
 }
 
 void TMain::ClearSlot(Image_t &slot)
@@ -519,8 +519,12 @@ void TMain::Save1Click()
 
 bool TMain::Save()
 {
-    if (SkinFileName.isEmpty())
-        return SaveAs();
+    return SkinFileName.isEmpty() ? SaveAs() : saveDocument();
+}
+
+// A failed save leaves the document marked as changed.
+bool TMain::saveDocument()
+{
     const bool saved = SaveSkin(SkinFileName, SkinSlot.Imbedded, true, BackgroundSlot.Imbedded);
     if (saved) {
         Edit->document()->setModified(false);
@@ -547,14 +551,7 @@ bool TMain::SaveAs()
     WriteImagePath(SkinSlot);
     WriteImagePath(BackgroundSlot);
     UpdateCaption();
-    const bool saved = SaveSkin(SkinFileName, SkinSlot.Imbedded, true, BackgroundSlot.Imbedded);
-    if (saved) {
-        Edit->document()->setModified(false);
-        ImagesChanged = false;
-    }
-    UpdateCaption();
-    UpdateCommands();
-    return saved;
+    return saveDocument();
 }
 
 bool TMain::QuerySave()

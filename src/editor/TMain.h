@@ -134,6 +134,7 @@ private:
     bool SaveSkin(const QString &path, bool embedStrip, bool requireStrip, bool embedBackground);
     bool Save();
     bool SaveAs();
+    bool saveDocument();
     void WriteImagePath(Image_t &slot);
 
     QStringList editLines() const;
