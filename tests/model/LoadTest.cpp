@@ -202,3 +202,15 @@ TEST(Load, TitleAndCopyrightKeepTheirCharacters)
     EXPECT_EQ(skin->title(), QStringView(u"Caf\u00e9 \u20ac"));
     EXPECT_EQ(skin->copyright(), u"(c) 2026"_s);
 }
+
+TEST(Load, TheShippedTemplateValidatesOnceAStripIsAssigned)
+{
+    QByteArray text = readFile(projectPath(u"data/Template.skn"_s));
+    EXPECT_EQ(loadSkin(text)->GetMessages(), QStringList{u"No imbedded or external image"_s});
+    QTemporaryDir dir;
+    writeFile(dir.filePath(u"strip.bmp"_s), makeStripBmp(10, 8));
+    text.replace("Image_File=\r\n", "Image_File=strip.bmp\r\n");
+    EXPECT_EQ(loadSkin(text, dir.path())->GetMessages(), QStringList());
+    for (const QByteArray &line : text.split('\n'))
+        EXPECT_LE(line.size(), 100) << "the game reads 99 characters and the CR";
+}

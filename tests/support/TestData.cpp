@@ -11,6 +11,11 @@ QString testDataPath(const QString &relative)
     return QStringLiteral(TARNBY_TEST_DATA "/") + relative;
 }
 
+QString projectPath(const QString &relative)
+{
+    return QStringLiteral(TARNBY_SOURCE_DIR "/") + relative;
+}
+
 QByteArray readTestData(const QString &relative)
 {
     return readFile(testDataPath(relative));

@@ -7,6 +7,9 @@
 
 // The committed fixtures under tests/data.
 QString testDataPath(const QString &relative);
+
+// A file of the project, such as data/Template.skn.
+QString projectPath(const QString &relative);
 QByteArray readTestData(const QString &relative);
 
 // Writes `bytes` to `path`, creating its folder; fails the program when it can't.
