@@ -4,6 +4,8 @@
 #include "IniText.h"
 #include "SkinFormat.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace SkinText {
@@ -113,6 +115,12 @@ QStringList setTransparent(const QStringList &lines, int tileCount, int tile, bo
             line = "Transparent = "_L1 + value;
     }
     return result;
+}
+
+qsizetype firstBlockMarker(const QList<QByteArray> &lines)
+{
+    const auto it = std::find_if(lines.cbegin(), lines.cend(), SkinFormat::isBlockMarker);
+    return it == lines.cend() ? -1 : it - lines.cbegin();
 }
 
 QList<int> longLines(const QList<QByteArray> &lines)

@@ -33,6 +33,10 @@ QStringList writeKey(const QStringList &lines, QByteArrayView section, QByteArra
 // "Transparent" then reads "Transparent = " and the value.
 QStringList setTransparent(const QStringList &lines, int tileCount, int tile, bool transparent);
 
+// The 0-based number of the first line that begins with "[IMAGE]" or "[BACKGROUND]", or
+// -1. Such a line would end the text part when the file is read again.
+qsizetype firstBlockMarker(const QList<QByteArray> &lines);
+
 // The 1-based numbers of the lines that the game's readers can't hold.
 QList<int> longLines(const QList<QByteArray> &lines);
 

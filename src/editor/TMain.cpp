@@ -672,6 +672,11 @@ bool TMain::SaveSkin(const QString &path, bool embedStrip, bool requireStrip, bo
               "saved. Replace the character and save again."_s.arg(badLine + 1));
         return false;
     }
+    if (const qsizetype marker = SkinText::firstBlockMarker(*lines); marker >= 0) {
+        error(u"Line %1 begins like an image block, so the skin's text would end there when "
+              "the skin is read again. Change the line and save again."_s.arg(marker + 1));
+        return false;
+    }
     const Bitmap *strip = embedStrip && SkinSlot.Bitmap ? &*SkinSlot.Bitmap : nullptr;
     const Bitmap *background =
         embedBackground && BackgroundSlot.Bitmap ? &*BackgroundSlot.Bitmap : nullptr;

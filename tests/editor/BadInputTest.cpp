@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QProcess>
 
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -19,7 +17,7 @@ class FullDisk
 public:
     explicit FullDisk(const QString &folder) : m_folder(folder)
     {
-        if (geteuid() == 0)
+        if (runningAsRoot())
             m_mounted = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s,
                                                        u"tmpfs"_s, folder}) == 0;
     }

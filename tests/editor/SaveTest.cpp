@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -79,7 +77,7 @@ TEST_F(Save, FailedSaveKeepsTheOldFileAndTheChanges)
 
 TEST_F(Save, ReadOnlyFolderIsAnErrorAndTheFileStays)
 {
-    if (geteuid() == 0)
+    if (runningAsRoot())
         GTEST_SKIP() << "root writes into read-only folders";
     const QString path = openSkin(makeSkin(validSkinText(), Strip));
     const QByteArray before = readFile(path);
@@ -116,6 +114,19 @@ TEST_F(Save, CharacterWithoutAByteIsRefused)
     EXPECT_TRUE(messages.first().startsWith(u"Line 11 holds a character"_s));
     EXPECT_EQ(readFile(path), before);
     EXPECT_TRUE(main->isChanged());
+}
+
+TEST_F(Save, LineThatWouldEndTheTextIsRefused)
+{
+    const QString path = openSkin(makeSkin(validSkinText(), Strip));
+    const QByteArray before = readFile(path);
+    edit()->moveCursor(QTextCursor::End);
+    edit()->insertPlainText(u"\n[IMAGE] notes\nmore text"_s);
+    trigger("Save1");
+    const QStringList messages = dialogs.takeMessages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.first().startsWith(u"Line 11 begins like an image block"_s));
+    EXPECT_EQ(readFile(path), before);
 }
 
 TEST_F(Save, SaveAsAfterNewWritesNoImageKey)

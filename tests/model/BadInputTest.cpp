@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <unistd.h>
-
 using namespace Qt::StringLiterals;
 
 TEST(BadInput, EveryCaseGivesAFindingOrAClearError)
@@ -28,7 +26,7 @@ TEST(BadInput, EveryCaseGivesAFindingOrAClearError)
 
 TEST(BadInput, FileWithoutReadPermissionIsAnError)
 {
-    if (geteuid() == 0)
+    if (runningAsRoot())
         GTEST_SKIP() << "root reads every file";
     QTemporaryDir dir;
     const QString path = dir.filePath(u"locked.skn"_s);

@@ -12,6 +12,9 @@ QString testDataPath(const QString &relative);
 QString projectPath(const QString &relative);
 QByteArray readTestData(const QString &relative);
 
+// Whether the tests run as root, who reads and writes files without permission.
+bool runningAsRoot();
+
 // Writes `bytes` to `path`, creating its folder; fails the program when it can't.
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
