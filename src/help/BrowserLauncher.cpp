@@ -77,12 +77,13 @@ QString BrowserLauncher::query(const QString &program, const QStringList &argume
 
 bool BrowserLauncher::fromDefaultBrowser(const QString &url) const
 {
-    const QStringList ids = {
-        query(u"xdg-settings"_s, {u"get"_s, u"default-web-browser"_s}),
-        query(u"xdg-mime"_s, {u"query"_s, u"default"_s, u"x-scheme-handler/http"_s}),
-        query(u"xdg-mime"_s, {u"query"_s, u"default"_s, u"text/html"_s}),
+    const QList<std::pair<QString, QStringList>> queries = {
+        {u"xdg-settings"_s, {u"get"_s, u"default-web-browser"_s}},
+        {u"xdg-mime"_s, {u"query"_s, u"default"_s, u"x-scheme-handler/http"_s}},
+        {u"xdg-mime"_s, {u"query"_s, u"default"_s, u"text/html"_s}},
     };
-    for (const QString &id : ids) {
+    for (const auto &[program, arguments] : queries) {
+        const QString id = query(program, arguments);
         const QString path = id.endsWith(".desktop"_L1) ? findDesktopFile(id) : QString();
         QFile file(path);
         if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
