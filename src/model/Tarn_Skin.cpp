@@ -344,13 +344,13 @@ int Tarn_Skin::manTileIndex(int onGoal, int direction, int pushing)
 
 const Bitmap *Tarn_Skin::GetManTile(int onGoal, int direction, int pushing)
 {
-    return tileAt(manTileIndex(onGoal, direction, pushing));
+    return tile(manTileIndex(onGoal, direction, pushing));
 }
 
 void Tarn_Skin::DrawMan(QPainter &canvas, int x, int y, int onGoal, int direction)
 {
     const int index = manTileIndex(onGoal, direction, 0);
-    const Bitmap *man = tileAt(index);
+    const Bitmap *man = tile(index);
     if (!man)
         return;
     const Bitmap *cell = GetCellTile(onGoal);
@@ -361,17 +361,17 @@ void Tarn_Skin::DrawMan(QPainter &canvas, int x, int y, int onGoal, int directio
 
 const Bitmap *Tarn_Skin::GetCellTile(int onGoal) const
 {
-    return onGoal == 0 || onGoal == 1 ? tileAt(CellTile[static_cast<std::size_t>(onGoal)])
+    return onGoal == 0 || onGoal == 1 ? tile(CellTile[static_cast<std::size_t>(onGoal)])
                                       : nullptr;
 }
 
 const Bitmap *Tarn_Skin::GetPackTile(int onGoal) const
 {
-    return onGoal == 0 || onGoal == 1 ? tileAt(PackTile[static_cast<std::size_t>(onGoal)])
+    return onGoal == 0 || onGoal == 1 ? tile(PackTile[static_cast<std::size_t>(onGoal)])
                                       : nullptr;
 }
 
-const Bitmap *Tarn_Skin::tileAt(int index) const
+const Bitmap *Tarn_Skin::tile(int index) const
 {
     if (index < 0 || index >= MaxTiles)
         return nullptr;
@@ -383,11 +383,6 @@ int Tarn_Skin::builtTileCount() const
 {
     return static_cast<int>(
         std::count_if(Tiles.begin(), Tiles.end(), [](const auto &t) { return t.has_value(); }));
-}
-
-const Bitmap *Tarn_Skin::tile(int index) const
-{
-    return tileAt(index);
 }
 
 const Bitmap *Tarn_Skin::blendedTile(int index) const

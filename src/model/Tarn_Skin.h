@@ -125,7 +125,6 @@ private:
     void AddMessage(const QString &message);
 
     int manTileIndex(int onGoal, int direction, int pushing);
-    const Bitmap *tileAt(int index) const;
 
     using ManTiles = std::array<std::array<std::array<int, 2>, DirectionCount>, 2>;
 
