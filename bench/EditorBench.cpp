@@ -1,9 +1,9 @@
 #include "BenchInputs.h"
-#include "SkinFormat.h"
-#include "SkinText.h"
-#include "SkinValidation.h"
-#include "SkinWriter.h"
-#include "Tarn_Skin.h"
+#include "skin/SkinFormat.h"
+#include "editor/SkinText.h"
+#include "editor/SkinValidation.h"
+#include "skin/SkinWriter.h"
+#include "model/Tarn_Skin.h"
 
 #include <benchmark/benchmark.h>
 

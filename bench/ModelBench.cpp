@@ -1,5 +1,5 @@
 #include "BenchInputs.h"
-#include "Tarn_Skin.h"
+#include "model/Tarn_Skin.h"
 
 #include <benchmark/benchmark.h>
 

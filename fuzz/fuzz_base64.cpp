@@ -1,6 +1,6 @@
 // DecodeBase64 on any text: with a buffer of exactly the size the formula gives, it must
 // never write past it, and the count must fit in it.
-#include "Base64.h"
+#include "skin/Base64.h"
 
 #include <cstdlib>
 #include <cstring>

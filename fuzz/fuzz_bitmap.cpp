@@ -1,8 +1,8 @@
 // The bitmap type on any bytes: a bitmap or BitmapError. What it decodes itself (plain
 // 24- and 32-bit files) must be what Qt's reader makes of the same file.
-#include "Bitmap.h"
-#include "BitmapError.h"
-#include "BmpHeader.h"
+#include "skin/Bitmap.h"
+#include "skin/BitmapError.h"
+#include "skin/BmpHeader.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // The block reader on any file body, for both markers: a bitmap, none, or BitmapError.
-#include "BitmapError.h"
-#include "ImageReaders.h"
+#include "skin/BitmapError.h"
+#include "skin/ImageReaders.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,6 +1,6 @@
 // The INI text on any bytes: every key of a skin can be read; a write changes only the
 // key's own line, and a delete removes only lines of that key.
-#include "IniText.h"
+#include "skin/IniText.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
-#include "SkinCheck.h"
+#include "app/SkinCheck.h"
 
-#include "Tarn_Skin.h"
+#include "model/Tarn_Skin.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "SkinCheck.h"
+#include "app/SkinCheck.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

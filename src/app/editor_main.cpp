@@ -1,9 +1,9 @@
-#include "BrowserLauncher.h"
-#include "QtDialogs.h"
-#include "TAboutBox.h"
-#include "TBGView.h"
-#include "TImgViewer.h"
-#include "TMain.h"
+#include "desktop/BrowserLauncher.h"
+#include "editor/QtDialogs.h"
+#include "help/TAboutBox.h"
+#include "viewers/TBGView.h"
+#include "viewers/TImgViewer.h"
+#include "editor/TMain.h"
 
 #include <QApplication>
 #include <QDir>

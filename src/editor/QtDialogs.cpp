@@ -1,4 +1,4 @@
-#include "QtDialogs.h"
+#include "editor/QtDialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

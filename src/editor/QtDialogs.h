@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UserDialogs.h"
+#include "editor/UserDialogs.h"
 
 // The dialogs of the running program: Qt's message boxes and file dialogs.
 class QtDialogs : public UserDialogs

@@ -1,8 +1,8 @@
-#include "SkinText.h"
+#include "editor/SkinText.h"
 
-#include "AnsiText.h"
-#include "IniText.h"
-#include "SkinFormat.h"
+#include "skin/AnsiText.h"
+#include "skin/IniText.h"
+#include "skin/SkinFormat.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "SkinValidation.h"
+#include "editor/SkinValidation.h"
 
-#include "SkinText.h"
-#include "Tarn_Skin.h"
+#include "editor/SkinText.h"
+#include "model/Tarn_Skin.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Image_t.h"
-#include "ProgramStarter.h"
-#include "SkinTextAccess.h"
-#include "UserDialogs.h"
+#include "editor/Image_t.h"
+#include "desktop/ProgramStarter.h"
+#include "viewers/SkinTextAccess.h"
+#include "editor/UserDialogs.h"
 
 #include <QMainWindow>
 #include <QStyle>

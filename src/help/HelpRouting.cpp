@@ -1,4 +1,4 @@
-#include "HelpRouting.h"
+#include "help/HelpRouting.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "TAboutBox.h"
+#include "help/TAboutBox.h"
 
 #include <QEvent>
 #include <QFrame>

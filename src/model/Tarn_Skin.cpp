@@ -1,10 +1,10 @@
-#include "Tarn_Skin.h"
+#include "model/Tarn_Skin.h"
 
-#include "AnsiText.h"
-#include "FileBytes.h"
-#include "ImagePath.h"
-#include "ImageReaders.h"
-#include "SkinFormat.h"
+#include "skin/AnsiText.h"
+#include "skin/FileBytes.h"
+#include "skin/ImagePath.h"
+#include "skin/ImageReaders.h"
+#include "skin/SkinFormat.h"
 
 #include <QFileInfo>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "IniText.h"
+#include "skin/Bitmap.h"
+#include "skin/IniText.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "AnsiText.h"
+#include "skin/AnsiText.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
-#include "Bitmap.h"
+#include "skin/Bitmap.h"
 
-#include "BitmapError.h"
-#include "BmpHeader.h"
-#include "FileBytes.h"
+#include "skin/BitmapError.h"
+#include "skin/BmpHeader.h"
+#include "skin/FileBytes.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "BmpHeader.h"
+#include "skin/BmpHeader.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "FileBytes.h"
+#include "skin/FileBytes.h"
 
-#include "FileReadError.h"
+#include "skin/FileReadError.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "ImagePath.h"
+#include "skin/ImagePath.h"
 
 #include <QDir>
 #include <QFileInfo>

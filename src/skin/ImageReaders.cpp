@@ -1,7 +1,7 @@
-#include "ImageReaders.h"
+#include "skin/ImageReaders.h"
 
-#include "Base64.h"
-#include "FileBytes.h"
+#include "skin/Base64.h"
+#include "skin/FileBytes.h"
 
 #include <QFileInfo>
 

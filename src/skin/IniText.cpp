@@ -1,6 +1,6 @@
-#include "IniText.h"
+#include "skin/IniText.h"
 
-#include "LineSplitter.h"
+#include "skin/LineSplitter.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "LineSplitter.h"
+#include "skin/LineSplitter.h"
 
 QByteArrayView LineSplitter::next()
 {

@@ -1,6 +1,6 @@
-#include "SkinFormat.h"
+#include "skin/SkinFormat.h"
 
-#include "LineSplitter.h"
+#include "skin/LineSplitter.h"
 
 #include <QIODevice>
 

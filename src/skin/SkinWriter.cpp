@@ -1,8 +1,8 @@
-#include "SkinWriter.h"
+#include "skin/SkinWriter.h"
 
-#include "Base64.h"
-#include "Bitmap.h"
-#include "SkinFormat.h"
+#include "skin/Base64.h"
+#include "skin/Bitmap.h"
+#include "skin/SkinFormat.h"
 
 #include <cstring>
 

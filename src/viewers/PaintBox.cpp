@@ -1,4 +1,4 @@
-#include "PaintBox.h"
+#include "viewers/PaintBox.h"
 
 #include <QPaintEvent>
 #include <QPainter>

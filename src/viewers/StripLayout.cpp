@@ -1,4 +1,4 @@
-#include "StripLayout.h"
+#include "viewers/StripLayout.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "TBGView.h"
+#include "viewers/TBGView.h"
 
-#include "Bitmap.h"
-#include "PaintBox.h"
+#include "skin/Bitmap.h"
+#include "viewers/PaintBox.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewerWindow.h"
+#include "viewers/ViewerWindow.h"
 
 class Bitmap;
 class PaintBox;

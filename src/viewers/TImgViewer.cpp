@@ -1,8 +1,8 @@
-#include "TImgViewer.h"
+#include "viewers/TImgViewer.h"
 
-#include "Bitmap.h"
-#include "PaintBox.h"
-#include "SkinTextAccess.h"
+#include "skin/Bitmap.h"
+#include "viewers/PaintBox.h"
+#include "viewers/SkinTextAccess.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "StripLayout.h"
-#include "ViewerWindow.h"
+#include "viewers/StripLayout.h"
+#include "viewers/ViewerWindow.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "ViewerWindow.h"
+#include "viewers/ViewerWindow.h"
 
 #include <QScreen>
 #include <QScrollArea>

@@ -1,6 +1,6 @@
-#include "BadInputs.h"
-#include "SkinBuilder.h"
-#include "TestData.h"
+#include "support/BadInputs.h"
+#include "support/SkinBuilder.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 

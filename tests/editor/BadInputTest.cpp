@@ -1,4 +1,4 @@
-#include "BadInputs.h"
+#include "support/BadInputs.h"
 #include "EditorFixture.h"
 
 #include <QDir>

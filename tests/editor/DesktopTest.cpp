@@ -1,6 +1,6 @@
 #include "EditorFixture.h"
-#include "FileAssociation.h"
-#include "HelpRouting.h"
+#include "desktop/FileAssociation.h"
+#include "help/HelpRouting.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
-#include "SkinBuilder.h"
-#include "TBGView.h"
-#include "TImgViewer.h"
-#include "TMain.h"
-#include "TestData.h"
+#include "support/SkinBuilder.h"
+#include "viewers/TBGView.h"
+#include "viewers/TImgViewer.h"
+#include "editor/TMain.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 

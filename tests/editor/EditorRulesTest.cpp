@@ -1,6 +1,6 @@
-#include "EditorRules.h"
+#include "editor/EditorRules.h"
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

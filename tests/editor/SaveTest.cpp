@@ -1,5 +1,5 @@
 #include "EditorFixture.h"
-#include "SkinFormat.h"
+#include "skin/SkinFormat.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "SkinText.h"
+#include "editor/SkinText.h"
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

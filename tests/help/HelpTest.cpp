@@ -1,9 +1,9 @@
-#include "BrowserLauncher.h"
-#include "DesktopEntry.h"
-#include "HelpRouting.h"
-#include "QtPrinters.h"
-#include "TAboutBox.h"
-#include "TestData.h"
+#include "desktop/BrowserLauncher.h"
+#include "desktop/DesktopEntry.h"
+#include "help/HelpRouting.h"
+#include "support/QtPrinters.h"
+#include "help/TAboutBox.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 

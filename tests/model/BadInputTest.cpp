@@ -1,6 +1,6 @@
-#include "BadInputs.h"
-#include "Tarn_Skin.h"
-#include "TestData.h"
+#include "support/BadInputs.h"
+#include "model/Tarn_Skin.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 

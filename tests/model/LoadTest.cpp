@@ -1,6 +1,6 @@
-#include "BitmapError.h"
+#include "skin/BitmapError.h"
 #include "SkinFixtures.h"
-#include "TestData.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 

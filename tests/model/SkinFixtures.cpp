@@ -1,6 +1,6 @@
 #include "SkinFixtures.h"
 
-#include "IniText.h"
+#include "skin/IniText.h"
 
 QList<QByteArray> skinText(const QList<QByteArray> &changes)
 {

@@ -1,5 +1,5 @@
 #include "SkinFixtures.h"
-#include "TestData.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Base64.h"
+#include "skin/Base64.h"
 
 #include <gtest/gtest.h>
 

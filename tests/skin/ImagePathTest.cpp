@@ -1,5 +1,5 @@
-#include "ImagePath.h"
-#include "TestData.h"
+#include "skin/ImagePath.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "ImageReaders.h"
-#include "BitmapError.h"
-#include "FileReadError.h"
-#include "SkinBuilder.h"
-#include "TestData.h"
+#include "skin/ImageReaders.h"
+#include "skin/BitmapError.h"
+#include "skin/FileReadError.h"
+#include "support/SkinBuilder.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "IniText.h"
-#include "QtPrinters.h"
-#include "TestData.h"
+#include "skin/IniText.h"
+#include "support/QtPrinters.h"
+#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "SkinFormat.h"
-#include "SkinBuilder.h"
+#include "skin/SkinFormat.h"
+#include "support/SkinBuilder.h"
 
 #include <gtest/gtest.h>
 

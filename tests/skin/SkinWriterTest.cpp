@@ -1,8 +1,8 @@
-#include "SkinWriter.h"
-#include "Bitmap.h"
-#include "ImageReaders.h"
-#include "SkinBuilder.h"
-#include "SkinFormat.h"
+#include "skin/SkinWriter.h"
+#include "skin/Bitmap.h"
+#include "skin/ImageReaders.h"
+#include "support/SkinBuilder.h"
+#include "skin/SkinFormat.h"
 
 #include <gtest/gtest.h>
 

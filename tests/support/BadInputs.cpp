@@ -1,7 +1,7 @@
-#include "BadInputs.h"
+#include "support/BadInputs.h"
 
-#include "SkinBuilder.h"
-#include "TestData.h"
+#include "support/SkinBuilder.h"
+#include "support/TestData.h"
 
 #include <QDir>
 #include <QtEndian>

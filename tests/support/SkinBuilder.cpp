@@ -1,4 +1,4 @@
-#include "SkinBuilder.h"
+#include "support/SkinBuilder.h"
 
 #include <QBuffer>
 

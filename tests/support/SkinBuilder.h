@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QList>
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 // The committed fixtures under tests/data.
 QString testDataPath(const QString &relative);

@@ -1,9 +1,9 @@
-#include "Bitmap.h"
-#include "SkinBuilder.h"
-#include "SkinTextAccess.h"
-#include "StripLayout.h"
-#include "TBGView.h"
-#include "TImgViewer.h"
+#include "skin/Bitmap.h"
+#include "support/SkinBuilder.h"
+#include "viewers/SkinTextAccess.h"
+#include "viewers/StripLayout.h"
+#include "viewers/TBGView.h"
+#include "viewers/TImgViewer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "FileAssociation.h"
+#include "desktop/FileAssociation.h"
 
-#include "DesktopEntry.h"
+#include "desktop/DesktopEntry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "BrowserLauncher.h"
+#include "desktop/BrowserLauncher.h"
 
-#include "DesktopEntry.h"
+#include "desktop/DesktopEntry.h"
 
 #include <QDir>
 #include <QFile>
