@@ -1,12 +1,12 @@
 #include "desktop/FileAssociation.h"
 
 #include "desktop/DesktopEntry.h"
+#include "skin/AtomicWrite.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -30,9 +30,7 @@ bool writeFile(const QString &path, const QByteArray &content)
 {
     if (!QDir().mkpath(QFileInfo(path).path()))
         return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
-           file.commit();
+    return WriteFileAtomically(path, content).isEmpty();
 }
 
 } // namespace

@@ -23,4 +23,7 @@ struct Image_t
     QByteArray KeyName;   // the slot's key in section SKIN
     qint32 TileCount = 0; // Bitmap's width divided by its height
     QWidget *Viewer = nullptr;
+    // The opened file holds a block for this slot whose image could not be read; saving
+    // over the file drops it.
+    bool UnreadBlock = false;
 };

@@ -1,5 +1,8 @@
 #include "editor/TMain.h"
 
+#include "document/TextLines.h"
+#include "skin/AtomicWrite.h"
+#include "skin/FileBytes.h"
 #include "skin/AnsiText.h"
 #include "desktop/BrowserLauncher.h"
 #include "editor/EditorRules.h"
@@ -27,7 +30,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -43,6 +45,11 @@ namespace {
 const QString NoImage = u"No Image"_s;
 const QString Imbedded = u"[IMBEDDED]"_s;
 const QString SkinFilter = u"Skin Files (*.skn);;All Files (*)"_s;
+
+const char *blockMarker(const Image_t &slot)
+{
+    return slot.Kind == 0 ? SkinFormat::ImageMarker : SkinFormat::BackgroundMarker;
+}
 
 QString slotBoxText(const Image_t &slot)
 {
@@ -464,20 +471,26 @@ bool TMain::OpenSkin(const QString &path)
         error(path + u" doesn't exist"_s);
         return false;
     }
+    const QByteArray bytes = ReadFileBytes(path);
     {
         // Built before anything changes: a skin whose image is no bitmap keeps the
         // document as it was. Gone once the slots have their copies of its images.
-        const Tarn_Skin model(path, 0);
+        const Tarn_Skin model(bytes, QFileInfo(path).path(), path, 0);
         ImagesChanged = false;
         SkinFileName = QFileInfo(path).absoluteFilePath();
+        Stamp = FileStamp::of(SkinFileName);
         FillSlot(SkinSlot, model);
         FillSlot(BackgroundSlot, model);
     }
-    LoadSkinText(path, true);
+    for (Image_t *slot : {&SkinSlot, &BackgroundSlot})
+        slot->UnreadBlock = !slot->Imbedded && SkinFormat::hasBlock(bytes, blockMarker(*slot));
+    showSkinText(SkinFormat::ReadTextPart(bytes), true);
     Edit->document()->setModified(false);
     ShowImages();
     UpdateCommands();
     ValidateSkin();
+    if (const QString note = unreadBlocksNote(); !note.isEmpty())
+        Status->appendPlainText(note);
     UpdateCaption();
     return true;
 }
@@ -504,6 +517,7 @@ void TMain::ClearSlot(Image_t &slot)
     slot.FileEdit->setText(NoImage);
     slot.Imbedded = false;
     slot.FileName.clear();
+    slot.UnreadBlock = false;
 }
 
 void TMain::hideViewer(const Image_t &slot)
@@ -525,14 +539,43 @@ bool TMain::Save()
 // A failed save leaves the document marked as changed.
 bool TMain::saveDocument()
 {
-    const bool saved = SaveSkin(SkinFileName, SkinSlot.Imbedded, true, BackgroundSlot.Imbedded);
+    const bool saved = confirmSave() &&
+                       SaveSkin(SkinFileName, SkinSlot.Imbedded, true, BackgroundSlot.Imbedded);
     if (saved) {
         Edit->document()->setModified(false);
         ImagesChanged = false;
+        Stamp = FileStamp::of(SkinFileName);
+        SkinSlot.UnreadBlock = BackgroundSlot.UnreadBlock = false;
     }
     UpdateCaption();
     UpdateCommands();
     return saved;
+}
+
+// Saving over the document's own file asks first when that loses what the editor did not
+// read, or what another program wrote since.
+bool TMain::confirmSave()
+{
+    if (SkinFileName != Stamp.path)
+        return true;
+    const QString name = QDir::toNativeSeparators(SkinFileName);
+    auto confirmed = [this](const QString &question) {
+        return Dialogs.question(this, question, u"Confirm"_s, false) == UserDialogs::Answer::Yes;
+    };
+    if ((SkinSlot.UnreadBlock || BackgroundSlot.UnreadBlock) &&
+        !confirmed(u"The skin file %1 holds image data that could not be read. Saving the skin "
+                   "drops it. Save anyway?"_s.arg(name)))
+        return false;
+    return !Stamp.changedOnDisk() ||
+           confirmed(u"The skin file %1 was changed by another program since it was opened. "
+                     "Overwrite it?"_s.arg(name));
+}
+
+QString TMain::unreadBlocksNote() const
+{
+    if (!SkinSlot.UnreadBlock && !BackgroundSlot.UnreadBlock)
+        return {};
+    return u"The file holds image data that could not be read; saving the skin drops it"_s;
 }
 
 void TMain::SaveAs1Click()
@@ -547,11 +590,30 @@ bool TMain::SaveAs()
     const QString path = Dialogs.saveFile(this, dialog);
     if (path.isEmpty())
         return false;
+    const QString oldFolder = documentFolder();
     SkinFileName = QFileInfo(path).absoluteFilePath();
-    WriteImagePath(SkinSlot);
-    WriteImagePath(BackgroundSlot);
+    rebaseImageKeys(oldFolder);
     UpdateCaption();
     return saveDocument();
+}
+
+// External images keep their files when the skin moves to another folder.
+void TMain::rebaseImageKeys(const QString &oldFolder)
+{
+    for (Image_t *slot : {&SkinSlot, &BackgroundSlot}) {
+        const QString key = QString::fromLatin1(slot->KeyName);
+        const QString value = ReadSkinKey(u"SKIN"_s, key);
+        if (value.isEmpty())
+            continue;
+        const QString rebased = RebaseImagePath(oldFolder, documentFolder(), value);
+        if (rebased == value)
+            continue;
+        WriteSkinKey(u"SKIN"_s, key, rebased);
+        if (slot->Bitmap && !slot->Imbedded) {
+            slot->FileName = rebased;
+            slot->FileEdit->setText(rebased);
+        }
+    }
 }
 
 bool TMain::QuerySave()
@@ -574,78 +636,37 @@ bool TMain::QuerySave()
 
 QStringList TMain::editLines() const
 {
-    const QTextDocument *document = Edit->document();
-    QStringList lines;
-    if (document->isEmpty())
-        return lines;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
-        lines.append(block.text());
-    return lines;
+    return TextLines::lines(*Edit->document());
 }
 
-// Replaces the text with `lines` in one undo step, touching only the lines that differ;
-// the text area then counts as modified, as after a user's edit, even when nothing differs.
+// Changes only the lines that differ, in one undo step; the text then counts as modified,
+// as after a user's edit, also when nothing differed.
 void TMain::setEditLines(const QStringList &lines)
 {
-    const QStringList current = editLines();
-    qsizetype prefix = 0;
-    while (prefix < current.size() && prefix < lines.size() && current[prefix] == lines[prefix])
-        ++prefix;
-    qsizetype suffix = 0;
-    while (suffix < current.size() - prefix && suffix < lines.size() - prefix &&
-           current[current.size() - 1 - suffix] == lines[lines.size() - 1 - suffix])
-        ++suffix;
-    const QStringList middle = lines.mid(prefix, lines.size() - prefix - suffix);
-    const qsizetype end = current.size() - suffix; // the first line kept after the change
-
-    QTextDocument *document = Edit->document();
-    QTextCursor cursor(document);
-    auto blockStart = [document](qsizetype line) {
-        return document->findBlockByNumber(static_cast<int>(line)).position();
-    };
-    const int documentEnd = document->characterCount() - 1;
-    QString replacement = middle.join(u'\n');
-    if (current.isEmpty()) {
-        cursor.setPosition(0);
-        cursor.setPosition(documentEnd, QTextCursor::KeepAnchor);
-    } else if (end < current.size()) {
-        cursor.setPosition(blockStart(prefix));
-        cursor.setPosition(blockStart(end), QTextCursor::KeepAnchor);
-        if (!middle.isEmpty())
-            replacement += u'\n';
-    } else if (prefix > 0) {
-        // The change reaches the last line: it starts at the end of the line before it.
-        cursor.setPosition(blockStart(prefix) - 1);
-        cursor.setPosition(documentEnd, QTextCursor::KeepAnchor);
-        if (!middle.isEmpty())
-            replacement.prepend(u'\n');
-    } else {
-        cursor.setPosition(0);
-        cursor.setPosition(documentEnd, QTextCursor::KeepAnchor);
-    }
-    if (cursor.hasSelection() || !replacement.isEmpty()) {
-        cursor.beginEditBlock();
-        cursor.insertText(replacement);
-        cursor.endEditBlock();
-    }
-    document->setModified(true);
+    TextLines::replace(*Edit->document(), lines);
+    Edit->document()->setModified(true);
     EditChange();
 }
 
 void TMain::LoadSkinText(const QString &path, bool caretToTop)
 {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        UserEdit = false;
+        Edit->clear();
+        UserEdit = true;
+        return;
+    }
+    showSkinText(SkinFormat::ReadTextPart(file), caretToTop);
+}
+
+void TMain::showSkinText(const QList<QByteArray> &lines, bool caretToTop)
+{
     const QTextCursor caret = Edit->textCursor();
     const int line = caret.blockNumber();
     const int column = caret.positionInBlock();
     UserEdit = false;
-    Edit->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        UserEdit = true;
-        return;
-    }
-    const QStringList lines = SkinText::fromFileLines(SkinFormat::ReadTextPart(file));
-    Edit->setPlainText(lines.join(u'\n'));
+    Edit->setPlainText(SkinText::fromFileLines(lines).join(u'\n'));
     UserEdit = true;
     // The load counts as an edit; the callers set the mark they need.
     Edit->document()->setModified(true);
@@ -681,13 +702,11 @@ bool TMain::SaveSkin(const QString &path, bool embedStrip, bool requireStrip, bo
     const Bitmap *background =
         embedBackground && BackgroundSlot.Bitmap ? &*BackgroundSlot.Bitmap : nullptr;
     const QByteArray bytes = SkinWriter::ComposeSkin(*lines, strip, background);
-    // Written beside the target and renamed over it when complete, so that a failed save
-    // never leaves a damaged skin behind.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    // A failed save never leaves a damaged skin behind: the old file stays as it was.
+    const QString why = WriteFileAtomically(path, bytes);
+    if (why.isEmpty())
         return true;
-    error(u"Can't save the skin to \"%1\": %2"_s.arg(QDir::toNativeSeparators(path),
-                                                     file.errorString()));
+    error(u"Can't save the skin to \"%1\": %2"_s.arg(QDir::toNativeSeparators(path), why));
     return false;
 }
 
@@ -813,6 +832,7 @@ void TMain::AssignImage(Image_t &slot)
     // Read before the slot changes: a file that is no bitmap leaves the slot as it was.
     Bitmap bitmap = Bitmap::fromFile(path);
     slot.Bitmap = std::move(bitmap);
+    slot.UnreadBlock = false;
     slot.FileName = path;
     slot.TileCount = tileCountOf(*slot.Bitmap);
     ImagesChanged = true;
@@ -835,6 +855,7 @@ void TMain::WriteImagePath(Image_t &slot)
 void TMain::ImbedImage(Image_t &slot)
 {
     slot.Imbedded = true;
+    slot.UnreadBlock = false;
     slot.FileName.clear();
     WriteSkinKey(u"SKIN"_s, QString::fromLatin1(slot.KeyName), {});
     slot.FileEdit->setText(Imbedded);
@@ -873,6 +894,7 @@ void TMain::RemoveBackGClick()
     hideViewer(BackgroundSlot);
     BackgroundSlot.Bitmap.reset();
     BackgroundSlot.Imbedded = false;
+    BackgroundSlot.UnreadBlock = false;
     BackgroundSlot.FileEdit->setText(NoImage);
     WriteSkinKey(u"SKIN"_s, u"Background_File"_s, {});
     UpdateCommands();

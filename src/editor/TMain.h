@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/FileStamp.h"
 #include "editor/Image_t.h"
 #include "desktop/ProgramStarter.h"
 #include "viewers/SkinTextAccess.h"
@@ -131,14 +132,18 @@ private:
     void AppHint(const QString &hint);
 
     void LoadSkinText(const QString &path, bool caretToTop);
+    void showSkinText(const QList<QByteArray> &lines, bool caretToTop);
     bool SaveSkin(const QString &path, bool embedStrip, bool requireStrip, bool embedBackground);
     bool Save();
     bool SaveAs();
     bool saveDocument();
+    bool confirmSave();
+    void rebaseImageKeys(const QString &oldFolder);
     void WriteImagePath(Image_t &slot);
 
     QStringList editLines() const;
     void setEditLines(const QStringList &lines);
+    QString unreadBlocksNote() const;
     QString documentFolder() const;
     QString dialogFolder() const;
     void helpRequested(const QAction *highlighted);
@@ -153,6 +158,7 @@ private:
 
     QString SkinFileName;
     QString ExeDir;
+    FileStamp Stamp; // the document's file as last opened or saved
     bool ImagesChanged = false;
     bool UserEdit = true;
     Image_t SkinSlot;

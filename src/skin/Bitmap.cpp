@@ -1,5 +1,6 @@
 #include "skin/Bitmap.h"
 
+#include "skin/AtomicWrite.h"
 #include "skin/BitmapError.h"
 #include "skin/BmpHeader.h"
 #include "skin/FileBytes.h"
@@ -7,7 +8,6 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cstdlib>
 
@@ -91,13 +91,10 @@ QByteArray Bitmap::toBmp() const
 
 bool Bitmap::saveToFile(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    const QByteArray bytes = toBmp();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
+    const QString why = WriteFileAtomically(path, toBmp());
     if (error)
-        *error = file.errorString();
-    return false;
+        *error = why;
+    return why.isEmpty();
 }
 
 void Bitmap::draw(QPainter &painter, QPoint at) const

@@ -55,3 +55,12 @@ QString RelativeImagePath(const QString &skinFolder, const QString &imagePath)
         return QDir::toNativeSeparators(relative);
     return QString(relative).replace(u'/', u'\\');
 }
+
+QString RebaseImagePath(const QString &oldFolder, const QString &newFolder, const QString &value)
+{
+    if (QDir(oldFolder) == QDir(newFolder))
+        return value;
+    const QString file = ResolveImagePath(oldFolder, value);
+    const QFileInfo info(file);
+    return info.isFile() ? RelativeImagePath(newFolder, info.absoluteFilePath()) : value;
+}

@@ -13,3 +13,8 @@ QString ResolveImagePath(const QString &skinFolder, const QString &value);
 // Windows have them. A path that is relative already is kept as it is; when no relative
 // path leads to the image (another drive), its absolute path.
 QString RelativeImagePath(const QString &skinFolder, const QString &imagePath);
+
+// The value an image key takes when its skin moves from `oldFolder` to `newFolder`: the
+// file that `value` names from the old folder, named from the new one. A value that names
+// no file from the old folder, and any value when the folder stays, is kept as it is.
+QString RebaseImagePath(const QString &oldFolder, const QString &newFolder, const QString &value);

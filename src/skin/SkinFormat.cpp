@@ -11,6 +11,16 @@ bool isBlockMarker(QByteArrayView line)
     return line.startsWith(ImageMarker) || line.startsWith(BackgroundMarker);
 }
 
+bool hasBlock(QByteArrayView file, QByteArrayView marker)
+{
+    LineSplitter splitter(file);
+    while (!splitter.atEnd()) {
+        if (splitter.next().startsWith(marker))
+            return true;
+    }
+    return false;
+}
+
 QList<QByteArray> ReadTextPart(QByteArrayView file)
 {
     QList<QByteArray> lines;

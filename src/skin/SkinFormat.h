@@ -20,6 +20,9 @@ inline constexpr qsizetype GameLineLimit = 99;
 // of the two markers, compared case-sensitively over the marker's length.
 bool isBlockMarker(QByteArrayView line);
 
+// Whether a line of `file` begins with `marker`, as the line that opens its block does.
+bool hasBlock(QByteArrayView file, QByteArrayView marker);
+
 // The lines of the text part of `file`: every line before the first line that opens an
 // image block, a last line without line end included.
 QList<QByteArray> ReadTextPart(QByteArrayView file);
