@@ -1,8 +1,8 @@
 #include "support/BadInputs.h"
+#include "support/FullDisk.h"
 #include "EditorFixture.h"
 
 #include <QDir>
-#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
@@ -10,28 +10,6 @@ namespace {
 
 class EditorBadInput : public EditorFixture
 {};
-
-// A small tmpfs of its own, for a disk that fills up; only root may mount one.
-class FullDisk
-{
-public:
-    explicit FullDisk(const QString &folder) : m_folder(folder)
-    {
-        if (runningAsRoot())
-            m_mounted = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s,
-                                                       u"tmpfs"_s, folder}) == 0;
-    }
-    ~FullDisk()
-    {
-        if (m_mounted)
-            QProcess::execute(u"umount"_s, {m_folder});
-    }
-    bool mounted() const { return m_mounted; }
-
-private:
-    QString m_folder;
-    bool m_mounted = false;
-};
 
 } // namespace
 
