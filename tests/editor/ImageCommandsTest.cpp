@@ -99,9 +99,8 @@ TEST_F(ImageCommands, RemoveEmbeddedBackground)
     EXPECT_TRUE(main->isChanged()) << "the text is rewritten although it had no key";
     EXPECT_FALSE(enabled("RemoveBack_m"));
     trigger("Save1");
-    const QByteArray saved = readFile(docPath(u"Skins/Wood.skn"_s));
-    EXPECT_FALSE(saved.contains("[BACKGROUND]"));
-    EXPECT_TRUE(saved.contains("[IMAGE]"));
+    EXPECT_EQ(readFile(docPath(u"Skins/Wood.skn"_s)), makeSkin(validSkinText(), Strip))
+        << "the whole text and the strip stay";
 }
 
 TEST_F(ImageCommands, UnreadableBitmapLeavesTheSlotAsItWas)
