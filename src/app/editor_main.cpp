@@ -1,4 +1,5 @@
 #include "desktop/BrowserLauncher.h"
+#include "desktop/FileAssociation.h"
 #include "editor/QtDialogs.h"
 #include "help/TAboutBox.h"
 #include "viewers/TBGView.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <exception>
@@ -18,6 +20,17 @@ static std::unique_ptr<TAboutBox> AboutBox; // never shown: "About ..." makes on
 static std::unique_ptr<TImgViewer> ImgViewer;
 static std::unique_ptr<TBGView> BGView;
 
+// The .skn type, for the user, unless the desktop knows it; the icon beside the program
+// when it is there, as in the build tree, else the installed theme's.
+static void registerFileType(const QString &exeDir)
+{
+    const QString icon = exeDir + QStringLiteral("tarnby-skintool.png");
+    FileAssociation::RegisterFileType(QApplication::applicationFilePath(),
+                                      QFileInfo(icon).isFile() ? icon
+                                                               : QStringLiteral("tarnby-skintool"),
+                                      &StartDetached);
+}
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -26,9 +39,12 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
     try {
         QtDialogs dialogs;
+        const QString exeDir = QApplication::applicationDirPath() + u'/';
         const QString startDir = QDir::currentPath();
-        Main = std::make_unique<TMain>(TMain::Environment{QApplication::applicationDirPath() + u'/',
-                                                          startDir, app.arguments().mid(1),
+        // The program's folder is the current one, as on the desktop it was made for.
+        QDir::setCurrent(exeDir);
+        registerFileType(exeDir);
+        Main = std::make_unique<TMain>(TMain::Environment{exeDir, startDir, app.arguments().mid(1),
                                                           &dialogs, &StartDetached});
         AboutBox = std::make_unique<TAboutBox>(nullptr, [](const QString &) {});
         ImgViewer = std::make_unique<TImgViewer>(*Main, Main.get());

@@ -1,40 +1,29 @@
 #include "editor/TMain.h"
 
-#include "document/TextLines.h"
-#include "skin/AtomicWrite.h"
-#include "skin/FileBytes.h"
-#include "skin/AnsiText.h"
 #include "desktop/BrowserLauncher.h"
 #include "editor/EditorRules.h"
-#include "desktop/FileAssociation.h"
 #include "help/HelpRouting.h"
-#include "skin/ImagePath.h"
-#include "skin/SkinFormat.h"
-#include "editor/SkinText.h"
-#include "editor/SkinValidation.h"
-#include "skin/SkinWriter.h"
 #include "help/TAboutBox.h"
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
-#include "model/Tarn_Skin.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMenu>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTextBlock>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -42,39 +31,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString NoImage = u"No Image"_s;
-const QString Imbedded = u"[IMBEDDED]"_s;
 const QString SkinFilter = u"Skin Files (*.skn);;All Files (*)"_s;
-
-const char *blockMarker(const Image_t &slot)
-{
-    return slot.Kind == 0 ? SkinFormat::ImageMarker : SkinFormat::BackgroundMarker;
-}
-
-QString slotBoxText(const Image_t &slot)
-{
-    return !slot.Bitmap ? NoImage : slot.Imbedded ? Imbedded : slot.FileName;
-}
-
-qint32 tileCountOf(const Bitmap &bitmap)
-{
-    return bitmap.width() / bitmap.height();
-}
-
-// Why a skin in `folder` can't name the image at `imagePath`, or empty when it can: no
-// relative path leads there, or the name has a character without a byte in the code page.
-QString imagePathProblem(const QString &folder, const QString &imagePath)
-{
-    const QString value = RelativeImagePath(folder, imagePath);
-    if (QDir::isAbsolutePath(QDir::fromNativeSeparators(value)))
-        return u"\"%1\" can't be named from the skin's folder \"%2\". Put the image on the same "
-               "drive as the skin."_s.arg(QDir::toNativeSeparators(imagePath),
-                                          QDir::toNativeSeparators(folder));
-    if (!AnsiText::toBytes(value))
-        return u"The name \"%1\" holds characters that a skin file can't store. Rename the "
-               "image and try again."_s.arg(value);
-    return {};
-}
 
 } // namespace
 
@@ -91,20 +48,16 @@ TMain::TMain(const Environment &environment)
     createComponents();
     createMenus();
 
-    SkinSlot.FileEdit = SkinFile;
-    SkinSlot.KeyName = "Image_File";
-    SkinSlot.Kind = 0;
-    BackgroundSlot.FileEdit = BackGFile;
-    BackgroundSlot.KeyName = "Background_File";
-    BackgroundSlot.Kind = 1;
-
     ExeDir = Env.exeDir;
-    QDir::setCurrent(ExeDir);
-    RegisterFileType();
+    connect(&Doc, &SkinDocument::changed, this, &TMain::refresh);
     UpdateCommands();
 }
 
-TMain::~TMain() = default;
+// The document goes before the window's widgets: the text area lets go of its text first.
+TMain::~TMain()
+{
+    Edit->setDocument(nullptr);
+}
 
 void TMain::createComponents()
 {
@@ -149,6 +102,11 @@ void TMain::createComponents()
     Splitter1->setChildrenCollapsible(false);
     Edit = new QPlainTextEdit(Splitter1);
     Edit->setObjectName(u"Edit"_s);
+    Doc.text().setDocumentLayout(new QPlainTextDocumentLayout(&Doc.text()));
+    Edit->setDocument(&Doc.text());
+    // Its own undo would pass by the document's history, which holds the images too.
+    Edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Edit, &QWidget::customContextMenuRequested, this, &TMain::showTextContextMenu);
     Edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     Edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -168,7 +126,6 @@ void TMain::createComponents()
     statusBar()->setSizeGripEnabled(true);
 
     connect(Edit, &QPlainTextEdit::textChanged, this, &TMain::EditChange);
-    connect(Edit, &QPlainTextEdit::modificationChanged, this, &TMain::EditChange);
     // Ctrl+A assigns the skin image everywhere in the window, also in the text areas.
     Edit->installEventFilter(this);
     Status->installEventFilter(this);
@@ -225,6 +182,16 @@ void TMain::createMenus()
     Exit1 = addCommand(file, "Exit1", u"Exit"_s, QKeySequence(u"Alt+X"_s), u"Exit the program"_s,
                        4106, &TMain::Exit1Click);
 
+    QMenu *edit = menuBar()->addMenu(u"&Edit"_s);
+    edit->setObjectName(u"Edit1"_s);
+    edit->menuAction()->setProperty("HelpContext", 4000);
+    Undo1 = addCommand(edit, "Undo1", u"Undo"_s, QKeySequence::Undo,
+                       u"Undo the last change of the text or the images"_s, 4000,
+                       &TMain::Undo1Click);
+    Redo1 = addCommand(edit, "Redo1", u"Redo"_s, QKeySequence(u"Ctrl+Y"_s),
+                       u"Redo the change undone last"_s, 4000, &TMain::Redo1Click);
+    Redo1->setShortcuts({QKeySequence(u"Ctrl+Y"_s), QKeySequence(u"Ctrl+Shift+Z"_s)});
+
     QMenu *skin = menuBar()->addMenu(u"&Skin"_s);
     skin->setObjectName(u"Image1"_s);
     skin->menuAction()->setProperty("HelpContext", 4200);
@@ -261,7 +228,7 @@ void TMain::createMenus()
                         &TMain::About1Click);
 
     // F1 asks for the topic of the highlighted menu item, or of the window.
-    for (QWidget *menu : std::initializer_list<QWidget *>{menuBar(), file, skin, help})
+    for (QWidget *menu : std::initializer_list<QWidget *>{menuBar(), file, edit, skin, help})
         menu->installEventFilter(this);
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { helpRequested(nullptr); });
@@ -295,11 +262,6 @@ void TMain::setViewers(TImgViewer *imgViewer, TBGView *bgView)
     BGView = bgView;
 }
 
-bool TMain::isChanged() const
-{
-    return ImagesChanged || Edit->document()->isModified();
-}
-
 void TMain::guarded(const std::function<void()> &command)
 {
     try {
@@ -327,8 +289,6 @@ void TMain::showEvent(QShowEvent *event)
 
 void TMain::FormShow()
 {
-    SkinSlot.Viewer = ImgViewer;
-    BackgroundSlot.Viewer = BGView;
     if (Env.arguments.isEmpty()) {
         New1Click();
         return;
@@ -336,9 +296,14 @@ void TMain::FormShow()
     // The program's folder is the current one, as on the desktop it was made for; a user
     // in a terminal means the folder he started from, so that one is tried next.
     QString path = Env.arguments.first();
-    const QString fromStart = QDir(Env.startDir).filePath(path);
-    if (!QFileInfo(path).isFile() && QDir::isRelativePath(path) && QFileInfo(fromStart).isFile())
-        path = fromStart;
+    if (QDir::isRelativePath(path)) {
+        const QString fromProgram = QDir(ExeDir).filePath(path);
+        const QString fromStart = QDir(Env.startDir).filePath(path);
+        if (QFileInfo(fromProgram).isFile() || !QFileInfo(fromStart).isFile())
+            path = fromProgram;
+        else
+            path = fromStart;
+    }
     OpenSkin(path);
 }
 
@@ -349,7 +314,7 @@ void TMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    for (QWidget *viewer : {SkinSlot.Viewer, BackgroundSlot.Viewer}) {
+    for (QWidget *viewer : std::initializer_list<QWidget *>{ImgViewer, BGView}) {
         if (viewer)
             viewer->hide();
     }
@@ -384,11 +349,15 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
-    if (event->type() == QEvent::ShortcutOverride &&
-        static_cast<QKeyEvent *>(event)->keyCombination() ==
-            QKeyCombination(Qt::ControlModifier, Qt::Key_A)) {
-        event->ignore(); // not the text area's select-all: the window's shortcut
-        return true;
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Not the text area's select-all, undo and redo: the window's commands.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_A) ||
+            key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo) ||
+            key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y)) {
+            event->ignore();
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -400,25 +369,88 @@ void TMain::AppHint(const QString &hint)
 
 void TMain::EditChange()
 {
-    if (UserEdit)
-        UpdateCaption();
+    UpdateCaption();
+}
+
+// The one place that brings the window in step with the document.
+void TMain::refresh()
+{
+    UpdateCaption();
+    SkinFile->setText(Doc.slotText(SkinDocument::Strip));
+    BackGFile->setText(Doc.slotText(SkinDocument::Background));
+    UpdateCommands();
+    refreshViewers();
 }
 
 void TMain::UpdateCaption()
 {
-    setWindowTitle(EditorRules::Caption(SkinFileName, isChanged()));
+    setWindowTitle(EditorRules::Caption(Doc.fileName(), Doc.isChanged()));
 }
 
 void TMain::UpdateCommands()
 {
-    const auto skin = EditorRules::EnabledCommands(SkinSlot.Bitmap.has_value(), SkinSlot.Imbedded);
-    const auto background =
-        EditorRules::EnabledCommands(BackgroundSlot.Bitmap.has_value(), BackgroundSlot.Imbedded);
+    const Image_t &strip = skinSlot();
+    const Image_t &background = backgroundSlot();
+    const auto skin = EditorRules::EnabledCommands(strip.Bitmap.has_value(), strip.Imbedded);
+    const auto back =
+        EditorRules::EnabledCommands(background.Bitmap.has_value(), background.Imbedded);
     ImbedSkin_m->setEnabled(skin.imbed);
     ExportSkin_m->setEnabled(skin.exportImage);
-    ImbedBack_m->setEnabled(background.imbed);
-    ExportBack_m->setEnabled(background.exportImage);
-    RemoveBack_m->setEnabled(background.remove);
+    ImbedBack_m->setEnabled(back.imbed);
+    ExportBack_m->setEnabled(back.exportImage);
+    RemoveBack_m->setEnabled(back.remove);
+    Undo1->setEnabled(Doc.undoStack().canUndo());
+    Redo1->setEnabled(Doc.undoStack().canRedo());
+}
+
+// A viewer follows its slot: hidden when the image goes, showing the new one when it
+// changes while the viewer is open.
+void TMain::refreshViewers()
+{
+    const Image_t &strip = skinSlot();
+    const Image_t &background = backgroundSlot();
+    const qint64 stripKey = strip.Bitmap ? strip.Bitmap->image().cacheKey() : 0;
+    const qint64 backgroundKey = background.Bitmap ? background.Bitmap->image().cacheKey() : 0;
+    if (ImgViewer && stripKey != ShownStrip) {
+        if (!strip.Bitmap || strip.TileCount < 1)
+            ImgViewer->hide();
+        else if (ImgViewer->isVisible())
+            ImgViewer->ShowStrip(*strip.Bitmap, strip.TileCount,
+                                 ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
+    }
+    if (BGView && backgroundKey != ShownBackground) {
+        if (!background.Bitmap)
+            BGView->hide();
+        else if (BGView->isVisible())
+            BGView->ShowBackground(*background.Bitmap);
+    }
+    ShownStrip = stripKey;
+    ShownBackground = backgroundKey;
+}
+
+void TMain::showTextContextMenu(const QPoint &at)
+{
+    QMenu *menu = Edit->createStandardContextMenu(at);
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == "edit-undo"_L1 || action->objectName() == "edit-redo"_L1) {
+            const bool undo = action->objectName() == "edit-undo"_L1;
+            action->disconnect();
+            action->setEnabled(undo ? Undo1->isEnabled() : Redo1->isEnabled());
+            connect(action, &QAction::triggered, undo ? Undo1 : Redo1, &QAction::trigger);
+        }
+    }
+    menu->exec(Edit->viewport()->mapToGlobal(at));
+    delete menu;
+}
+
+void TMain::Undo1Click()
+{
+    Doc.undoStack().undo();
+}
+
+void TMain::Redo1Click()
+{
+    Doc.undoStack().redo();
 }
 
 // ---- File commands
@@ -427,30 +459,15 @@ void TMain::New1Click()
 {
     if (!QuerySave())
         return;
-    ClearSlot(SkinSlot);
-    ClearSlot(BackgroundSlot);
-    ImagesChanged = false;
-    UserEdit = false;
-    Edit->clear();
-    UserEdit = true;
-    Edit->document()->setModified(false);
-    SkinFileName.clear();
-    UpdateCaption();
-    UpdateCommands();
+    Doc.New();
 }
 
 void TMain::NewfromTemplate1Click()
 {
     if (!QuerySave())
         return;
-    ClearSlot(SkinSlot);
-    ClearSlot(BackgroundSlot);
-    ImagesChanged = false;
-    LoadSkinText(ExeDir + u"Template.skn"_s, true);
-    Edit->document()->setModified(true);
-    SkinFileName.clear();
-    UpdateCaption();
-    UpdateCommands();
+    Doc.NewFromTemplate(ExeDir + u"Template.skn"_s);
+    Edit->moveCursor(QTextCursor::Start);
 }
 
 void TMain::OpenClick()
@@ -467,63 +484,16 @@ void TMain::OpenClick()
 
 bool TMain::OpenSkin(const QString &path)
 {
-    if (!QFileInfo(path).isFile()) {
-        error(path + u" doesn't exist"_s);
+    if (const QString why = Doc.OpenSkin(path); !why.isEmpty()) {
+        error(why);
         return false;
     }
-    const QByteArray bytes = ReadFileBytes(path);
-    {
-        // Built before anything changes: a skin whose image is no bitmap keeps the
-        // document as it was. Gone once the slots have their copies of its images.
-        const Tarn_Skin model(bytes, QFileInfo(path).path(), path, 0);
-        ImagesChanged = false;
-        SkinFileName = QFileInfo(path).absoluteFilePath();
-        Stamp = FileStamp::of(SkinFileName);
-        FillSlot(SkinSlot, model);
-        FillSlot(BackgroundSlot, model);
-    }
-    for (Image_t *slot : {&SkinSlot, &BackgroundSlot})
-        slot->UnreadBlock = !slot->Imbedded && SkinFormat::hasBlock(bytes, blockMarker(*slot));
-    showSkinText(SkinFormat::ReadTextPart(bytes), true);
-    Edit->document()->setModified(false);
+    Edit->moveCursor(QTextCursor::Start);
     ShowImages();
-    UpdateCommands();
     ValidateSkin();
-    if (const QString note = unreadBlocksNote(); !note.isEmpty())
+    if (const QString note = Doc.unreadBlocksNote(); !note.isEmpty())
         Status->appendPlainText(note);
-    UpdateCaption();
     return true;
-}
-
-void TMain::FillSlot(Image_t &slot, const Tarn_Skin &model)
-{
-    slot.Imbedded = false;
-    slot.Bitmap.reset();
-    if (const Bitmap *image = model.GetImage(slot.Kind)) {
-        slot.Bitmap = *image;
-        slot.TileCount = tileCountOf(*image);
-    }
-    slot.FileName = model.GetImageFileName(slot.Kind);
-    if (!slot.Bitmap)
-        hideViewer(slot);
-    slot.Imbedded = slot.Bitmap && slot.FileName.isEmpty();
-    slot.FileEdit->setText(slotBoxText(slot));
-}
-
-void TMain::ClearSlot(Image_t &slot)
-{
-    hideViewer(slot);
-    slot.Bitmap.reset();
-    slot.FileEdit->setText(NoImage);
-    slot.Imbedded = false;
-    slot.FileName.clear();
-    slot.UnreadBlock = false;
-}
-
-void TMain::hideViewer(const Image_t &slot)
-{
-    if (slot.Viewer)
-        slot.Viewer->hide();
 }
 
 void TMain::Save1Click()
@@ -533,49 +503,20 @@ void TMain::Save1Click()
 
 bool TMain::Save()
 {
-    return SkinFileName.isEmpty() ? SaveAs() : saveDocument();
+    return Doc.fileName().isEmpty() ? SaveAs() : saveDocument();
 }
 
 // A failed save leaves the document marked as changed.
 bool TMain::saveDocument()
 {
-    const bool saved = confirmSave() &&
-                       SaveSkin(SkinFileName, SkinSlot.Imbedded, true, BackgroundSlot.Imbedded);
-    if (saved) {
-        Edit->document()->setModified(false);
-        ImagesChanged = false;
-        Stamp = FileStamp::of(SkinFileName);
-        SkinSlot.UnreadBlock = BackgroundSlot.UnreadBlock = false;
+    for (const QString &question : Doc.SaveQuestions()) {
+        if (Dialogs.question(this, question, u"Confirm"_s, false) != UserDialogs::Answer::Yes)
+            return false;
     }
-    UpdateCaption();
-    UpdateCommands();
-    return saved;
-}
-
-// Saving over the document's own file asks first when that loses what the editor did not
-// read, or what another program wrote since.
-bool TMain::confirmSave()
-{
-    if (SkinFileName != Stamp.path)
-        return true;
-    const QString name = QDir::toNativeSeparators(SkinFileName);
-    auto confirmed = [this](const QString &question) {
-        return Dialogs.question(this, question, u"Confirm"_s, false) == UserDialogs::Answer::Yes;
-    };
-    if ((SkinSlot.UnreadBlock || BackgroundSlot.UnreadBlock) &&
-        !confirmed(u"The skin file %1 holds image data that could not be read. Saving the skin "
-                   "drops it. Save anyway?"_s.arg(name)))
-        return false;
-    return !Stamp.changedOnDisk() ||
-           confirmed(u"The skin file %1 was changed by another program since it was opened. "
-                     "Overwrite it?"_s.arg(name));
-}
-
-QString TMain::unreadBlocksNote() const
-{
-    if (!SkinSlot.UnreadBlock && !BackgroundSlot.UnreadBlock)
-        return {};
-    return u"The file holds image data that could not be read; saving the skin drops it"_s;
+    const QString why = Doc.SaveSkin();
+    if (!why.isEmpty())
+        error(why);
+    return why.isEmpty();
 }
 
 void TMain::SaveAs1Click()
@@ -586,41 +527,19 @@ void TMain::SaveAs1Click()
 bool TMain::SaveAs()
 {
     UserDialogs::FileDialog dialog = SaveSkinDlg;
-    dialog.start = SkinFileName.isEmpty() ? dialogFolder() : SkinFileName;
+    dialog.start = Doc.fileName().isEmpty() ? dialogFolder() : Doc.fileName();
     const QString path = Dialogs.saveFile(this, dialog);
     if (path.isEmpty())
         return false;
-    const QString oldFolder = documentFolder();
-    SkinFileName = QFileInfo(path).absoluteFilePath();
-    rebaseImageKeys(oldFolder);
-    UpdateCaption();
+    Doc.Rename(path);
     return saveDocument();
-}
-
-// External images keep their files when the skin moves to another folder.
-void TMain::rebaseImageKeys(const QString &oldFolder)
-{
-    for (Image_t *slot : {&SkinSlot, &BackgroundSlot}) {
-        const QString key = QString::fromLatin1(slot->KeyName);
-        const QString value = ReadSkinKey(u"SKIN"_s, key);
-        if (value.isEmpty())
-            continue;
-        const QString rebased = RebaseImagePath(oldFolder, documentFolder(), value);
-        if (rebased == value)
-            continue;
-        WriteSkinKey(u"SKIN"_s, key, rebased);
-        if (slot->Bitmap && !slot->Imbedded) {
-            slot->FileName = rebased;
-            slot->FileEdit->setText(rebased);
-        }
-    }
 }
 
 bool TMain::QuerySave()
 {
     if (!isChanged())
         return true;
-    switch (Dialogs.question(this, u"Save changes to Skin file "_s + SkinFileName, u"Confirm"_s,
+    switch (Dialogs.question(this, u"Save changes to Skin file "_s + Doc.fileName(), u"Confirm"_s,
                              true)) {
     case UserDialogs::Answer::Yes:
         return Save();
@@ -632,109 +551,26 @@ bool TMain::QuerySave()
     return false;
 }
 
-// ---- The document's text
-
-QStringList TMain::editLines() const
-{
-    return TextLines::lines(*Edit->document());
-}
-
-// Changes only the lines that differ, in one undo step; the text then counts as modified,
-// as after a user's edit, also when nothing differed.
-void TMain::setEditLines(const QStringList &lines)
-{
-    TextLines::replace(*Edit->document(), lines);
-    Edit->document()->setModified(true);
-    EditChange();
-}
-
-void TMain::LoadSkinText(const QString &path, bool caretToTop)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        UserEdit = false;
-        Edit->clear();
-        UserEdit = true;
-        return;
-    }
-    showSkinText(SkinFormat::ReadTextPart(file), caretToTop);
-}
-
-void TMain::showSkinText(const QList<QByteArray> &lines, bool caretToTop)
-{
-    const QTextCursor caret = Edit->textCursor();
-    const int line = caret.blockNumber();
-    const int column = caret.positionInBlock();
-    UserEdit = false;
-    Edit->setPlainText(SkinText::fromFileLines(lines).join(u'\n'));
-    UserEdit = true;
-    // The load counts as an edit; the callers set the mark they need.
-    Edit->document()->setModified(true);
-    EditChange();
-    QTextCursor restored(Edit->document());
-    if (!caretToTop) {
-        const QTextBlock block = Edit->document()->findBlockByNumber(line);
-        if (block.isValid())
-            restored.setPosition(block.position() + std::min(column, block.length() - 1));
-    }
-    Edit->setTextCursor(restored);
-}
-
-bool TMain::SaveSkin(const QString &path, bool embedStrip, bool requireStrip, bool embedBackground)
-{
-    if (embedStrip && requireStrip && !SkinSlot.Bitmap) {
-        error(u"Skin must contain an image!"_s);
-        return false;
-    }
-    qsizetype badLine = 0;
-    const auto lines = SkinText::toFileLines(editLines(), &badLine);
-    if (!lines) {
-        error(u"Line %1 holds a character that a skin file can't store, so the skin was not "
-              "saved. Replace the character and save again."_s.arg(badLine + 1));
-        return false;
-    }
-    if (const qsizetype marker = SkinText::firstBlockMarker(*lines); marker >= 0) {
-        error(u"Line %1 begins like an image block, so the skin's text would end there when "
-              "the skin is read again. Change the line and save again."_s.arg(marker + 1));
-        return false;
-    }
-    const Bitmap *strip = embedStrip && SkinSlot.Bitmap ? &*SkinSlot.Bitmap : nullptr;
-    const Bitmap *background =
-        embedBackground && BackgroundSlot.Bitmap ? &*BackgroundSlot.Bitmap : nullptr;
-    const QByteArray bytes = SkinWriter::ComposeSkin(*lines, strip, background);
-    // A failed save never leaves a damaged skin behind: the old file stays as it was.
-    const QString why = WriteFileAtomically(path, bytes);
-    if (why.isEmpty())
-        return true;
-    error(u"Can't save the skin to \"%1\": %2"_s.arg(QDir::toNativeSeparators(path), why));
-    return false;
-}
-
 QString TMain::documentFolder() const
 {
-    return SkinFileName.isEmpty() ? QDir::currentPath() : QFileInfo(SkinFileName).path();
+    return Doc.folder();
 }
 
 // Dialogs start by the document, or where the user started the program: the program's
 // own folder, the current one, is no place for the user's files.
 QString TMain::dialogFolder() const
 {
-    return SkinFileName.isEmpty() ? Env.startDir : QFileInfo(SkinFileName).path();
+    return Doc.fileName().isEmpty() ? Env.startDir : Doc.folder();
 }
 
 QString TMain::ReadSkinKey(const QString &section, const QString &key)
 {
-    return SkinText::readKey(editLines(), section.toLatin1(), key.toLatin1());
-}
-
-void TMain::WriteSkinKey(const QString &section, const QString &key, const QString &value)
-{
-    setEditLines(SkinText::writeKey(editLines(), section.toLatin1(), key.toLatin1(), value));
+    return Doc.ReadSkinKey(section, key);
 }
 
 void TMain::SetTransparent(int tile, bool transparent)
 {
-    setEditLines(SkinText::setTransparent(editLines(), SkinSlot.TileCount, tile, transparent));
+    Doc.SetTransparent(tile, transparent);
 }
 
 // ---- Validation
@@ -746,20 +582,7 @@ void TMain::Validate1Click()
 
 void TMain::ValidateSkin()
 {
-    // The document as it stands, written to memory, so that no file of the user's is
-    // touched; external images are found from the document's folder as for its file.
-    const QList<QByteArray> lines = SkinText::toFileLinesLossy(editLines());
-    QList<Bitmap> embedded;
-    for (const Image_t *slot : {&SkinSlot, &BackgroundSlot}) {
-        if (slot->Imbedded)
-            embedded.append(*slot->Bitmap);
-    }
-    const QByteArray bytes =
-        SkinWriter::ComposeSkin(lines, SkinSlot.Imbedded ? &*SkinSlot.Bitmap : nullptr,
-                                BackgroundSlot.Imbedded ? &*BackgroundSlot.Bitmap : nullptr);
-    const QString name = SkinFileName.isEmpty() ? u"Untitled.skn"_s : SkinFileName;
-    Status->setPlainText(
-        ValidateSkinFile(bytes, lines, documentFolder(), name, embedded).join(u'\n'));
+    Status->setPlainText(Doc.Validate().join(u'\n'));
 }
 
 // ---- Image commands
@@ -770,27 +593,27 @@ void TMain::ViewClick()
 }
 void TMain::AssSkin_mClick()
 {
-    AssignImage(SkinSlot);
+    AssignImage(SkinDocument::Strip);
 }
 void TMain::ImbedSkin_mClick()
 {
-    ImbedImage(SkinSlot);
+    ImbedImage(SkinDocument::Strip);
 }
 void TMain::ExportSkin_mClick()
 {
-    ExportImage(SkinSlot);
+    ExportImage(SkinDocument::Strip);
 }
 void TMain::AssBack_mClick()
 {
-    AssignImage(BackgroundSlot);
+    AssignImage(SkinDocument::Background);
 }
 void TMain::ImbedBack_mClick()
 {
-    ImbedImage(BackgroundSlot);
+    ImbedImage(SkinDocument::Background);
 }
 void TMain::ExportBack_mClick()
 {
-    ExportImage(BackgroundSlot);
+    ExportImage(SkinDocument::Background);
 }
 void TMain::RemoveBack_mClick()
 {
@@ -799,25 +622,27 @@ void TMain::RemoveBack_mClick()
 
 void TMain::ShowImages()
 {
-    if (SkinSlot.Bitmap && ImgViewer) {
+    const Image_t &strip = skinSlot();
+    const Image_t &background = backgroundSlot();
+    if (strip.Bitmap && ImgViewer) {
         // A strip narrower than it is tall has no tile to show.
-        if (SkinSlot.TileCount >= 1)
-            ImgViewer->ShowStrip(*SkinSlot.Bitmap, SkinSlot.TileCount,
+        if (strip.TileCount >= 1)
+            ImgViewer->ShowStrip(*strip.Bitmap, strip.TileCount,
                                  ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
         else
             ImgViewer->hide();
     }
-    if (BackgroundSlot.Bitmap && BGView)
-        BGView->ShowBackground(*BackgroundSlot.Bitmap);
+    if (background.Bitmap && BGView)
+        BGView->ShowBackground(*background.Bitmap);
 }
 
-void TMain::AssignImage(Image_t &slot)
+void TMain::AssignImage(int kind)
 {
-    if (SkinFileName.isEmpty()) {
+    if (Doc.fileName().isEmpty()) {
         if (Dialogs.question(this, u"You must save the skin before assigning an image! Continue?"_s,
                              u"Confirm"_s, false) == UserDialogs::Answer::Yes)
             SaveAs();
-        if (SkinFileName.isEmpty())
+        if (Doc.fileName().isEmpty())
             return;
     }
     UserDialogs::FileDialog dialog = OpenImgDlg;
@@ -825,47 +650,21 @@ void TMain::AssignImage(Image_t &slot)
     const QString path = Dialogs.openFile(this, dialog);
     if (path.isEmpty())
         return;
-    if (const QString problem = imagePathProblem(documentFolder(), path); !problem.isEmpty()) {
-        error(problem);
+    if (const QString why = Doc.AssignImage(kind, path); !why.isEmpty()) {
+        error(why);
         return;
     }
-    // Read before the slot changes: a file that is no bitmap leaves the slot as it was.
-    Bitmap bitmap = Bitmap::fromFile(path);
-    slot.Bitmap = std::move(bitmap);
-    slot.UnreadBlock = false;
-    slot.FileName = path;
-    slot.TileCount = tileCountOf(*slot.Bitmap);
-    ImagesChanged = true;
-    WriteImagePath(slot);
-    slot.Imbedded = false;
-    UpdateCaption();
-    UpdateCommands();
     ShowImages();
 }
 
-void TMain::WriteImagePath(Image_t &slot)
+void TMain::ImbedImage(int kind)
 {
-    if (slot.FileName.isEmpty())
-        return;
-    const QString value = RelativeImagePath(documentFolder(), slot.FileName);
-    slot.FileEdit->setText(value);
-    WriteSkinKey(u"SKIN"_s, QString::fromLatin1(slot.KeyName), value);
+    Doc.ImbedImage(kind);
 }
 
-void TMain::ImbedImage(Image_t &slot)
+void TMain::ExportImage(int kind)
 {
-    slot.Imbedded = true;
-    slot.UnreadBlock = false;
-    slot.FileName.clear();
-    WriteSkinKey(u"SKIN"_s, QString::fromLatin1(slot.KeyName), {});
-    slot.FileEdit->setText(Imbedded);
-    ImagesChanged = true;
-    UpdateCaption();
-    UpdateCommands();
-}
-
-void TMain::ExportImage(Image_t &slot)
-{
+    const Image_t &slot = Doc.slot(kind);
     if (!slot.Bitmap)
         return;
     UserDialogs::FileDialog dialog = SaveImgDlg;
@@ -873,31 +672,13 @@ void TMain::ExportImage(Image_t &slot)
     const QString path = Dialogs.saveFile(this, dialog);
     if (path.isEmpty())
         return;
-    if (const QString problem = imagePathProblem(documentFolder(), path); !problem.isEmpty()) {
-        error(problem);
-        return;
-    }
-    QString why;
-    if (!slot.Bitmap->saveToFile(path, &why)) {
-        error(u"Can't export the image to \"%1\": %2"_s.arg(QDir::toNativeSeparators(path), why));
-        return;
-    }
-    slot.FileName = path;
-    slot.Imbedded = false;
-    WriteImagePath(slot);
-    UpdateCommands();
+    if (const QString why = Doc.ExportImage(kind, path); !why.isEmpty())
+        error(why);
 }
 
 void TMain::RemoveBackGClick()
 {
-    BackgroundSlot.FileName.clear();
-    hideViewer(BackgroundSlot);
-    BackgroundSlot.Bitmap.reset();
-    BackgroundSlot.Imbedded = false;
-    BackgroundSlot.UnreadBlock = false;
-    BackgroundSlot.FileEdit->setText(NoImage);
-    WriteSkinKey(u"SKIN"_s, u"Background_File"_s, {});
-    UpdateCommands();
+    Doc.RemoveBackground();
 }
 
 // ---- Help, About and the desktop
@@ -938,14 +719,6 @@ void TMain::About1Click()
 {
     TAboutBox about(this, [this](const QString &url) { openUrl(url); });
     about.exec();
-}
-
-void TMain::RegisterFileType()
-{
-    const QString icon = ExeDir + u"tarnby-skintool.png"_s;
-    FileAssociation::RegisterFileType(QCoreApplication::applicationFilePath(),
-                                      QFileInfo(icon).isFile() ? icon : u"tarnby-skintool"_s,
-                                      Env.startProgram);
 }
 
 QString TMain::GetSkinsPath() const

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "document/FileStamp.h"
-#include "editor/Image_t.h"
+#include "document/SkinDocument.h"
 #include "desktop/ProgramStarter.h"
 #include "viewers/SkinTextAccess.h"
 #include "editor/UserDialogs.h"
@@ -23,10 +22,9 @@ class Tarn_Skin;
 class TBGView;
 class TImgViewer;
 
-// The editor's main window. It holds one skin document for the whole run: the path of
-// its file (empty while untitled), its text, which lives only in the text area Edit, and
-// the two image slots. Its commands open, create, save and validate the document and
-// move its images between external files and embedded blocks.
+// The editor's main window. It shows the one skin document of the whole run, its text in
+// the text area Edit and its two image slots in their boxes and viewers; its commands ask
+// the user what they need and leave the work to the document.
 class TMain : public QMainWindow, public SkinTextAccess
 {
     Q_OBJECT
@@ -47,12 +45,11 @@ public:
     // The viewers that show the slots' images; they are created after the window.
     void setViewers(TImgViewer *imgViewer, TBGView *bgView);
 
-    // Document state, for the viewers and for tests.
-    const QString &skinFileName() const { return SkinFileName; }
-    bool imagesChanged() const { return ImagesChanged; }
-    bool isChanged() const;
-    const Image_t &skinSlot() const { return SkinSlot; }
-    const Image_t &backgroundSlot() const { return BackgroundSlot; }
+    SkinDocument &document() { return Doc; }
+    const QString &skinFileName() const { return Doc.fileName(); }
+    bool isChanged() const { return Doc.isChanged(); }
+    const Image_t &skinSlot() const { return Doc.slot(SkinDocument::Strip); }
+    const Image_t &backgroundSlot() const { return Doc.slot(SkinDocument::Background); }
 
     // File commands.
     void New1Click();
@@ -61,6 +58,8 @@ public:
     void Save1Click();
     void SaveAs1Click();
     void Exit1Click();
+    void Undo1Click();
+    void Redo1Click();
 
     // Opens the skin file at `path` as the document; false, with the document kept, when
     // there is no file there.
@@ -82,16 +81,15 @@ public:
     void Validate1Click();
 
     void ShowImages();
-    void AssignImage(Image_t &slot);
-    void ImbedImage(Image_t &slot);
-    void ExportImage(Image_t &slot);
+    void AssignImage(int kind);
+    void ImbedImage(int kind);
+    void ExportImage(int kind);
     void RemoveBackGClick();
 
     void ValidateSkin();
 
     // The skin text's keys, read and written by the INI rules.
     QString ReadSkinKey(const QString &section, const QString &key) override;
-    void WriteSkinKey(const QString &section, const QString &key, const QString &value);
     void SetTransparent(int tile, bool transparent) override;
 
     // Help and About.
@@ -100,8 +98,6 @@ public:
     void About1Click();
     bool ApplicationEvents1Help(quint16 command, qint32 data, bool &callHelp);
 
-    // Desktop integration.
-    void RegisterFileType();
     QString GetSkinsPath() const;
 
     // Emitted when the window closes for good; the program ends then.
@@ -123,27 +119,18 @@ private:
                                QAction *command);
 
     void FormShow();
-    void FillSlot(Image_t &slot, const Tarn_Skin &model);
-    void ClearSlot(Image_t &slot);
-    void hideViewer(const Image_t &slot);
+    void refresh();
+    void refreshViewers();
     void UpdateCaption();
     void UpdateCommands();
     void EditChange();
     void AppHint(const QString &hint);
+    void showTextContextMenu(const QPoint &at);
 
-    void LoadSkinText(const QString &path, bool caretToTop);
-    void showSkinText(const QList<QByteArray> &lines, bool caretToTop);
-    bool SaveSkin(const QString &path, bool embedStrip, bool requireStrip, bool embedBackground);
     bool Save();
     bool SaveAs();
     bool saveDocument();
-    bool confirmSave();
-    void rebaseImageKeys(const QString &oldFolder);
-    void WriteImagePath(Image_t &slot);
 
-    QStringList editLines() const;
-    void setEditLines(const QStringList &lines);
-    QString unreadBlocksNote() const;
     QString documentFolder() const;
     QString dialogFolder() const;
     void helpRequested(const QAction *highlighted);
@@ -156,15 +143,12 @@ private:
     Environment Env;
     UserDialogs &Dialogs;
 
-    QString SkinFileName;
+    SkinDocument Doc;
     QString ExeDir;
-    FileStamp Stamp; // the document's file as last opened or saved
-    bool ImagesChanged = false;
-    bool UserEdit = true;
-    Image_t SkinSlot;
-    Image_t BackgroundSlot;
     QString OpenSkinDir; // filled once from the game's skin folder
     bool Shown = false;
+    qint64 ShownStrip = 0; // the images that the viewers show, by their pixels' identity
+    qint64 ShownBackground = 0;
 
     TImgViewer *ImgViewer = nullptr;
     TBGView *BGView = nullptr;
@@ -192,6 +176,8 @@ private:
     QAction *Save1;
     QAction *SaveAs1;
     QAction *Exit1;
+    QAction *Undo1;
+    QAction *Redo1;
     QAction *View;
     QAction *AssSkin_m;
     QAction *ImbedSkin_m;

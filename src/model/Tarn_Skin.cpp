@@ -42,40 +42,61 @@ QImage square(const QImage &strip, int x, int side)
 Tarn_Skin::Tarn_Skin(const QString &fileName, int blendWeight)
     : FileName(fileName), BlendWeight(clampedWeight(blendWeight))
 {
+    ResetTileIndices();
     // A folder is no skin file, as the platform's test for a file has it.
-    const bool exists = QFileInfo(fileName).isFile();
-    Load(exists ? std::optional(ReadFileBytes(fileName)) : std::nullopt, QFileInfo(fileName).path(),
-         {});
+    if (!QFileInfo(fileName).isFile()) {
+        AddMessage(FileName + " doesn't exist"_L1);
+        return;
+    }
+    LoadFile(ReadFileBytes(fileName), QFileInfo(fileName).path());
 }
 
 Tarn_Skin::Tarn_Skin(const QByteArray &skinFile, const QString &imageFolder,
-                     const QString &fileName, int blendWeight, const QList<Bitmap> &decoded)
+                     const QString &fileName, int blendWeight)
     : FileName(fileName), BlendWeight(clampedWeight(blendWeight))
 {
-    Load(skinFile, imageFolder, decoded);
+    ResetTileIndices();
+    LoadFile(skinFile, imageFolder);
 }
 
-void Tarn_Skin::Load(const std::optional<QByteArray> &skinFile, const QString &imageFolder,
-                     const QList<Bitmap> &decoded)
+Tarn_Skin::Tarn_Skin(const QList<QByteArray> &textLines, const Bitmap *strip,
+                     const Bitmap *background, const QString &imageFolder,
+                     const QString &fileName, int blendWeight)
+    : FileName(fileName), BlendWeight(clampedWeight(blendWeight))
+{
+    ResetTileIndices();
+    Load(IniText(textLines), imageFolder, [strip, background](int kind) -> std::optional<Bitmap> {
+        const Bitmap *image = kind == 0 ? strip : background;
+        return image ? std::optional(*image) : std::nullopt;
+    });
+}
+
+void Tarn_Skin::ResetTileIndices()
 {
     for (auto &onGoal : ManTile) {
         for (auto &poses : onGoal)
             poses.fill(NoTile);
     }
     WallTile.fill(NoTile);
-    if (!skinFile) {
-        AddMessage(FileName + " doesn't exist"_L1);
-        return;
-    }
-    Ini = IniText::fromBytes(*skinFile);
+}
 
-    Image = ReadImage(*skinFile, imageFolder, "Image_File", SkinFormat::ImageMarker, decoded);
+void Tarn_Skin::LoadFile(const QByteArray &skinFile, const QString &imageFolder)
+{
+    Load(IniText::fromBytes(skinFile), imageFolder, [&skinFile](int kind) {
+        return ReadImbeddedImage(skinFile, kind == 0 ? SkinFormat::ImageMarker
+                                                     : SkinFormat::BackgroundMarker);
+    });
+}
+
+void Tarn_Skin::Load(IniText ini, const QString &imageFolder, const EmbeddedImage &embedded)
+{
+    Ini = std::move(ini);
+    Image = ReadImage(imageFolder, 0, embedded);
     if (!Image) {
         AddMessage(u"No imbedded or external image"_s);
         return;
     }
-    Background =
-        ReadImage(*skinFile, imageFolder, "Background_File", SkinFormat::BackgroundMarker, decoded);
+    Background = ReadImage(imageFolder, 1, embedded);
 
     if (Image->bitsPerPixel() != 24 && Image->bitsPerPixel() != 32)
         AddMessage(u"Color depth is less than 24 bit"_s);
@@ -96,19 +117,14 @@ void Tarn_Skin::Load(const std::optional<QByteArray> &skinFile, const QString &i
     ReadDescription();
 }
 
-std::optional<Bitmap> Tarn_Skin::ReadImage(const QByteArray &skinFile, const QString &imageFolder,
-                                           const char *key, const char *marker,
-                                           const QList<Bitmap> &decoded) const
+// The external file that the image's key names, or the embedded image when the key is
+// absent or empty.
+std::optional<Bitmap> Tarn_Skin::ReadImage(const QString &imageFolder, int kind,
+                                           const EmbeddedImage &embedded) const
 {
-    const QByteArray value = Ini->ReadString(Skin, key, {});
-    if (value.isEmpty()) {
-        const auto bytes = ReadImbeddedBytes(skinFile, marker);
-        if (!bytes)
-            return std::nullopt;
-        const auto same = std::find_if(decoded.cbegin(), decoded.cend(),
-                                       [&](const Bitmap &b) { return b.toBmp() == *bytes; });
-        return same != decoded.cend() ? *same : Bitmap::fromBmp(*bytes);
-    }
+    const QByteArray value = Ini->ReadString(Skin, kind == 0 ? "Image_File" : "Background_File", {});
+    if (value.isEmpty())
+        return embedded(kind);
     return LoadImageFile(ResolveImagePath(imageFolder, AnsiText::toText(value)));
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -44,11 +45,14 @@ public:
     Tarn_Skin(const QString &fileName, int blendWeight);
 
     // Loads a skin from the bytes of a skin file, finding its external images in
-    // `imageFolder`. `fileName` only names the skin in messages. An embedded block whose
-    // bytes are the BMP file of one of `decoded` takes that bitmap instead of decoding the
-    // same pixels again; the result is the same.
+    // `imageFolder`. `fileName` only names the skin in messages.
     Tarn_Skin(const QByteArray &skinFile, const QString &imageFolder, const QString &fileName,
-              int blendWeight, const QList<Bitmap> &decoded = {});
+              int blendWeight);
+
+    // Loads a skin from its text lines and the bitmaps of its embedded images (null where
+    // there is none): what a skin file of them would load as, without composing one.
+    Tarn_Skin(const QList<QByteArray> &textLines, const Bitmap *strip, const Bitmap *background,
+              const QString &imageFolder, const QString &fileName, int blendWeight);
 
     Tarn_Skin(const Tarn_Skin &) = delete;
     Tarn_Skin &operator=(const Tarn_Skin &) = delete;
@@ -110,11 +114,14 @@ public:
     const QString &copyright() const { return Copyright; }
 
 private:
-    void Load(const std::optional<QByteArray> &skinFile, const QString &imageFolder,
-              const QList<Bitmap> &decoded);
-    std::optional<Bitmap> ReadImage(const QByteArray &skinFile, const QString &imageFolder,
-                                    const char *key, const char *marker,
-                                    const QList<Bitmap> &decoded) const;
+    // The embedded image of kind 0 (strip) or 1 (background), if the skin holds one.
+    using EmbeddedImage = std::function<std::optional<Bitmap>(int kind)>;
+
+    void ResetTileIndices();
+    void LoadFile(const QByteArray &skinFile, const QString &imageFolder);
+    void Load(IniText ini, const QString &imageFolder, const EmbeddedImage &embedded);
+    std::optional<Bitmap> ReadImage(const QString &imageFolder, int kind,
+                                    const EmbeddedImage &embedded) const;
     void ReadTransparency();
     void ReadTileRoles();
     void ReadManTiles();

@@ -44,11 +44,16 @@ QString dataHome()
 
 } // namespace
 
-TEST_F(Desktop, StartRegistersTheFileTypeForTheUser)
+TEST_F(Desktop, RegisteringWritesTheFileTypeForTheUser)
 {
     if (FileAssociation::IsRegistered())
         GTEST_SKIP() << "this desktop knows .skn files already";
-    start();
+    FileAssociation::RegisterFileType(QCoreApplication::applicationFilePath(),
+                                      u"tarnby-skintool"_s,
+                                      [this](const QString &program, const QStringList &arguments) {
+                                          started.append(QStringList{program} + arguments);
+                                          return true;
+                                      });
     const QString entry = dataHome() + u"/applications/tarnby-skintool.desktop"_s;
     ASSERT_TRUE(QFile::exists(entry));
     EXPECT_TRUE(QFile::exists(dataHome() + u"/mime/packages/tarnby-skinfile.xml"_s));

@@ -55,7 +55,7 @@ TEST_F(ImageCommands, AssignWritesTheRelativePath)
     EXPECT_EQ(main->ReadSkinKey(u"SKIN"_s, u"Image_File"_s), u"Img\\Wood.bmp"_s);
     EXPECT_TRUE(text().startsWith(u"[SKIN]\nFloor=0"_s)) << "the other lines stay in place";
     EXPECT_TRUE(caption().endsWith(u"*]"_s));
-    EXPECT_TRUE(main->imagesChanged());
+    EXPECT_TRUE(main->isChanged());
     EXPECT_TRUE(imgViewer->isVisible());
     EXPECT_TRUE(enabled("ImbedSkin_m"));
 
@@ -162,7 +162,7 @@ TEST_F(ImageCommands, KeyEditsKeepEveryOtherLineAndAreOneUndoStep)
     const QList<QByteArray> text = {"; head", "[skin]",        "floor = 0",
                                     "",       "[DESCRIPTION]", "Title=x"};
     start({writeSkin(u"Case.skn"_s, makeSkin(text, Strip))});
-    main->WriteSkinKey(u"SKIN"_s, u"Image_File"_s, u"a.bmp"_s);
+    main->document().WriteSkinKey(u"SKIN"_s, u"Image_File"_s, u"a.bmp"_s);
     EXPECT_EQ(this->text(),
               u"; head\n[skin]\nfloor = 0\nImage_File=a.bmp\n\n[DESCRIPTION]\nTitle=x"_s);
     EXPECT_EQ(main->ReadSkinKey(u"Skin"_s, u"FLOOR"_s), u"0"_s);

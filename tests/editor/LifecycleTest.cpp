@@ -48,8 +48,6 @@ TEST_F(Lifecycle, StartsWithANewDocument)
     EXPECT_EQ(box("SkinFile"), u"No Image"_s);
     EXPECT_EQ(box("BackGFile"), u"No Image"_s);
     expectImageCommands(false, false, false, false, false);
-    EXPECT_EQ(QDir::currentPath(), QDir(exeDir.path()).canonicalPath())
-        << "the program's folder is the current one";
 }
 
 TEST_F(Lifecycle, StartsWithoutDocumentWhenTheArgumentNamesNoFile)

@@ -1,4 +1,4 @@
-#include "editor/SkinText.h"
+#include "document/SkinText.h"
 
 #include "skin/AnsiText.h"
 #include "skin/IniText.h"

@@ -1,4 +1,4 @@
-#include "editor/SkinText.h"
+#include "document/SkinText.h"
 
 #include "support/QtPrinters.h"
 

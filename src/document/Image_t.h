@@ -7,9 +7,6 @@
 
 #include <optional>
 
-class QLineEdit;
-class QWidget;
-
 // One image slot of the open document: the tile strip (kind 0) or the background (kind 1).
 // A slot has no image, an external image (Bitmap and FileName), or an embedded one
 // (Bitmap, Imbedded, no FileName); Imbedded is true only while there is a Bitmap.
@@ -18,11 +15,9 @@ struct Image_t
     QString FileName; // the key's text from an opened skin, or a full path from a dialog
     std::optional<::Bitmap> Bitmap;
     bool Imbedded = false;
-    QLineEdit *FileEdit = nullptr; // the box that shows the slot's state
     quint8 Kind = 0;
     QByteArray KeyName;   // the slot's key in section SKIN
     qint32 TileCount = 0; // Bitmap's width divided by its height
-    QWidget *Viewer = nullptr;
     // The opened file holds a block for this slot whose image could not be read; saving
     // over the file drops it.
     bool UnreadBlock = false;

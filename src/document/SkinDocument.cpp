@@ -1,0 +1,381 @@
+#include "document/SkinDocument.h"
+
+#include "document/SkinText.h"
+#include "document/TextLines.h"
+#include "model/Tarn_Skin.h"
+#include "skin/AnsiText.h"
+#include "skin/AtomicWrite.h"
+#include "skin/FileBytes.h"
+#include "skin/ImagePath.h"
+#include "skin/SkinFormat.h"
+#include "skin/SkinWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString SkinSection = u"SKIN"_s;
+const QString SkinIsOk = u"Skin is OK"_s;
+
+const char *blockMarker(int kind)
+{
+    return kind == SkinDocument::Strip ? SkinFormat::ImageMarker : SkinFormat::BackgroundMarker;
+}
+
+qint32 tileCountOf(const Bitmap &bitmap)
+{
+    return bitmap.width() / bitmap.height();
+}
+
+// Why a skin in `folder` can't name the image at `imagePath`, or empty when it can: no
+// relative path leads there, or the name has a character without a byte in the code page.
+QString imagePathProblem(const QString &folder, const QString &imagePath)
+{
+    const QString value = RelativeImagePath(folder, imagePath);
+    if (QDir::isAbsolutePath(QDir::fromNativeSeparators(value)))
+        return u"\"%1\" can't be named from the skin's folder \"%2\". Put the image on the same "
+               "drive as the skin."_s.arg(QDir::toNativeSeparators(imagePath),
+                                          QDir::toNativeSeparators(folder));
+    if (!AnsiText::toBytes(value))
+        return u"The name \"%1\" holds characters that a skin file can't store. Rename the "
+               "image and try again."_s.arg(value);
+    return {};
+}
+
+QString errorText(const std::exception &e)
+{
+    return QString::fromLocal8Bit(e.what());
+}
+
+} // namespace
+
+// A slot change; the key edit that goes with it is a text step of the same macro.
+class SkinDocument::SlotStep : public QUndoCommand
+{
+public:
+    SlotStep(SkinDocument &document, int kind, Image_t after)
+        : m_document(document), m_kind(kind), m_before(document.slot(kind)),
+          m_after(std::move(after))
+    {}
+    void redo() override { m_document.setSlot(m_kind, m_after); }
+    void undo() override { m_document.setSlot(m_kind, m_before); }
+
+private:
+    SkinDocument &m_document;
+    int m_kind;
+    Image_t m_before;
+    Image_t m_after;
+};
+
+// One undo level of the text document, which keeps the text's own history; made after the
+// edit, so its first redo has nothing to do.
+class SkinDocument::TextStep : public QUndoCommand
+{
+public:
+    explicit TextStep(QTextDocument &text) : m_text(text) {}
+    void redo() override
+    {
+        if (!m_done)
+            m_done = true;
+        else
+            m_text.redo();
+    }
+    void undo() override { m_text.undo(); }
+
+private:
+    QTextDocument &m_text;
+    bool m_done = false;
+};
+
+SkinDocument::SkinDocument(QObject *parent) : QObject(parent)
+{
+    slotRef(Strip).Kind = Strip;
+    slotRef(Strip).KeyName = "Image_File";
+    slotRef(Background).Kind = Background;
+    slotRef(Background).KeyName = "Background_File";
+    connect(&m_text, &QTextDocument::undoCommandAdded, this, [this] {
+        if (!m_loading)
+            m_undo.push(new TextStep(m_text));
+    });
+    connect(&m_undo, &QUndoStack::indexChanged, this, &SkinDocument::changed);
+    connect(&m_undo, &QUndoStack::cleanChanged, this, &SkinDocument::changed);
+}
+
+SkinDocument::~SkinDocument()
+{
+    // The steps refer to the text; they go first.
+    m_undo.clear();
+}
+
+QStringList SkinDocument::lines() const
+{
+    return TextLines::lines(m_text);
+}
+
+QString SkinDocument::folder() const
+{
+    return m_fileName.isEmpty() ? QDir::currentPath() : QFileInfo(m_fileName).path();
+}
+
+QString SkinDocument::slotText(int kind) const
+{
+    const Image_t &image = slot(kind);
+    if (!image.Bitmap)
+        return u"No Image"_s;
+    return image.Imbedded ? u"[IMBEDDED]"_s : RelativeImagePath(folder(), image.FileName);
+}
+
+void SkinDocument::setSlot(int kind, const Image_t &slot)
+{
+    slotRef(kind) = slot;
+    // Typing after a slot change is a step of its own, not part of the text step before.
+    m_text.setModified(false);
+    emit changed();
+}
+
+// ---- Lifecycle
+
+void SkinDocument::resetText(const QList<QByteArray> &lines)
+{
+    m_loading = true;
+    m_text.setPlainText(SkinText::fromFileLines(lines).join(u'\n'));
+    m_text.clearUndoRedoStacks();
+    m_loading = false;
+    m_undo.clear();
+    m_undo.setClean(); // clear() leaves a clean state that resetClean() took away
+}
+
+void SkinDocument::New()
+{
+    for (const int kind : {Strip, Background})
+        slotRef(kind) = Image_t{{}, {}, false, slot(kind).Kind, slot(kind).KeyName, 0, false};
+    m_fileName.clear();
+    m_stamp = {};
+    resetText({});
+    emit changed();
+}
+
+void SkinDocument::NewFromTemplate(const QString &path)
+{
+    QList<QByteArray> lines;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        lines = SkinFormat::ReadTextPart(file);
+    New();
+    resetText(lines);
+    m_undo.resetClean();
+    emit changed();
+}
+
+QString SkinDocument::OpenSkin(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return path + u" doesn't exist"_s;
+    try {
+        const QByteArray bytes = ReadFileBytes(path);
+        // Built before anything changes: a skin whose image is no bitmap keeps the
+        // document as it was. Gone once the slots have their copies of its images.
+        const Tarn_Skin model(bytes, QFileInfo(path).path(), path, 0);
+        for (Image_t &slot : m_slots) {
+            const Bitmap *image = model.GetImage(slot.Kind);
+            slot.Bitmap = image ? std::optional(*image) : std::nullopt;
+            if (image)
+                slot.TileCount = tileCountOf(*image);
+            slot.FileName = model.GetImageFileName(slot.Kind);
+            slot.Imbedded = slot.Bitmap && slot.FileName.isEmpty();
+            slot.UnreadBlock = !slot.Imbedded && SkinFormat::hasBlock(bytes, blockMarker(slot.Kind));
+        }
+        m_fileName = QFileInfo(path).absoluteFilePath();
+        m_stamp = FileStamp::of(m_fileName);
+        resetText(SkinFormat::ReadTextPart(bytes));
+    } catch (const std::exception &e) {
+        return errorText(e);
+    }
+    emit changed();
+    return {};
+}
+
+// ---- Saving
+
+QStringList SkinDocument::SaveQuestions() const
+{
+    if (m_fileName != m_stamp.path)
+        return {};
+    const QString name = QDir::toNativeSeparators(m_fileName);
+    QStringList questions;
+    if (slot(Strip).UnreadBlock || slot(Background).UnreadBlock)
+        questions.append(u"The skin file %1 holds image data that could not be read. Saving the "
+                         "skin drops it. Save anyway?"_s.arg(name));
+    if (m_stamp.changedOnDisk())
+        questions.append(u"The skin file %1 was changed by another program since it was opened. "
+                         "Overwrite it?"_s.arg(name));
+    return questions;
+}
+
+QString SkinDocument::SaveSkin()
+{
+    const Image_t &strip = slot(Strip);
+    const Image_t &background = slot(Background);
+    if (strip.Imbedded && !strip.Bitmap)
+        return u"Skin must contain an image!"_s;
+    qsizetype badLine = 0;
+    const auto lines = SkinText::toFileLines(this->lines(), &badLine);
+    if (!lines)
+        return u"Line %1 holds a character that a skin file can't store, so the skin was not "
+               "saved. Replace the character and save again."_s.arg(badLine + 1);
+    if (const qsizetype marker = SkinText::firstBlockMarker(*lines); marker >= 0)
+        return u"Line %1 begins like an image block, so the skin's text would end there when "
+               "the skin is read again. Change the line and save again."_s.arg(marker + 1);
+    const QByteArray bytes =
+        SkinWriter::ComposeSkin(*lines, strip.Imbedded ? &*strip.Bitmap : nullptr,
+                                background.Imbedded ? &*background.Bitmap : nullptr);
+    // A failed save never leaves a damaged skin behind: the old file stays as it was.
+    if (const QString why = WriteFileAtomically(m_fileName, bytes); !why.isEmpty())
+        return u"Can't save the skin to \"%1\": %2"_s.arg(QDir::toNativeSeparators(m_fileName),
+                                                          why);
+    m_stamp = FileStamp::of(m_fileName);
+    for (Image_t &slot : m_slots)
+        slot.UnreadBlock = false;
+    m_undo.setClean();
+    emit changed();
+    return {};
+}
+
+void SkinDocument::Rename(const QString &path)
+{
+    const QString oldFolder = folder();
+    m_fileName = QFileInfo(path).absoluteFilePath();
+    rebaseImageKeys(oldFolder);
+    emit changed();
+}
+
+// External images keep their files when the skin moves to another folder.
+void SkinDocument::rebaseImageKeys(const QString &oldFolder)
+{
+    for (const int kind : {Strip, Background}) {
+        const QString key = QString::fromLatin1(slot(kind).KeyName);
+        const QString value = ReadSkinKey(SkinSection, key);
+        const QString rebased = RebaseImagePath(oldFolder, folder(), value);
+        if (value.isEmpty() || rebased == value)
+            continue;
+        Image_t image = slot(kind);
+        if (image.Bitmap && !image.Imbedded)
+            image.FileName = rebased;
+        changeSlot(kind, image, rebased);
+    }
+}
+
+// ---- Keys
+
+QString SkinDocument::ReadSkinKey(const QString &section, const QString &key) const
+{
+    return SkinText::readKey(lines(), section.toLatin1(), key.toLatin1());
+}
+
+void SkinDocument::WriteSkinKey(const QString &section, const QString &key, const QString &value)
+{
+    TextLines::replace(m_text, SkinText::writeKey(lines(), section.toLatin1(), key.toLatin1(),
+                                                  value));
+}
+
+void SkinDocument::SetTransparent(int tile, bool transparent)
+{
+    TextLines::replace(m_text, SkinText::setTransparent(lines(), slot(Strip).TileCount, tile,
+                                                        transparent));
+}
+
+// ---- Image commands
+
+// The slot becomes `slot` and its key `keyValue` (deleted when empty), in one undo step.
+void SkinDocument::changeSlot(int kind, const Image_t &slot, const QString &keyValue)
+{
+    m_undo.beginMacro(u"Image"_s);
+    m_undo.push(new SlotStep(*this, kind, slot));
+    WriteSkinKey(SkinSection, QString::fromLatin1(slot.KeyName), keyValue);
+    m_undo.endMacro();
+}
+
+QString SkinDocument::AssignImage(int kind, const QString &path)
+{
+    if (const QString problem = imagePathProblem(folder(), path); !problem.isEmpty())
+        return problem;
+    Image_t image = slot(kind);
+    try {
+        // Read before the slot changes: a file that is no bitmap leaves the slot as it was.
+        image.Bitmap = Bitmap::fromFile(path);
+    } catch (const std::exception &e) {
+        return errorText(e);
+    }
+    image.TileCount = tileCountOf(*image.Bitmap);
+    image.FileName = path;
+    image.Imbedded = false;
+    image.UnreadBlock = false;
+    changeSlot(kind, image, RelativeImagePath(folder(), path));
+    return {};
+}
+
+void SkinDocument::ImbedImage(int kind)
+{
+    Image_t image = slot(kind);
+    image.Imbedded = image.Bitmap.has_value();
+    image.FileName.clear();
+    image.UnreadBlock = false;
+    changeSlot(kind, image, {});
+}
+
+QString SkinDocument::ExportImage(int kind, const QString &path)
+{
+    Image_t image = slot(kind);
+    if (!image.Bitmap)
+        return {};
+    if (const QString problem = imagePathProblem(folder(), path); !problem.isEmpty())
+        return problem;
+    QString why;
+    if (!image.Bitmap->saveToFile(path, &why))
+        return u"Can't export the image to \"%1\": %2"_s.arg(QDir::toNativeSeparators(path), why);
+    image.FileName = path;
+    image.Imbedded = false;
+    changeSlot(kind, image, RelativeImagePath(folder(), path));
+    return {};
+}
+
+void SkinDocument::RemoveBackground()
+{
+    Image_t image = slot(Background);
+    image.Bitmap.reset();
+    image.Imbedded = false;
+    image.FileName.clear();
+    image.UnreadBlock = false;
+    changeSlot(Background, image, {});
+}
+
+// ---- Validation
+
+QStringList SkinDocument::Validate() const
+{
+    const QList<QByteArray> text = SkinText::toFileLinesLossy(lines());
+    const Image_t &strip = slot(Strip);
+    const Image_t &background = slot(Background);
+    const QString name = m_fileName.isEmpty() ? u"Untitled.skn"_s : m_fileName;
+    const Tarn_Skin skin(text, strip.Imbedded ? &*strip.Bitmap : nullptr,
+                         background.Imbedded ? &*background.Bitmap : nullptr, folder(), name, 0);
+    QStringList report = skin.GetMessages();
+    if (report.isEmpty())
+        report.append(SkinIsOk);
+    for (const int line : SkinText::longLines(text))
+        report.append(u"Line %1 is longer than 99 characters"_s.arg(line));
+    return report;
+}
+
+QString SkinDocument::unreadBlocksNote() const
+{
+    if (!slot(Strip).UnreadBlock && !slot(Background).UnreadBlock)
+        return {};
+    return u"The file holds image data that could not be read; saving the skin drops it"_s;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "document/FileStamp.h"
+#include "document/Image_t.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTextDocument>
+#include <QUndoStack>
+
+#include <array>
+
+// The open skin: its text, its two image slots, the path of its file (empty while
+// untitled) and one undo history over text and slots, so that what a save writes is
+// always what the editor shows. Every operation reports a failure as a text for the user
+// and leaves the document as it was.
+class SkinDocument : public QObject
+{
+    Q_OBJECT
+public:
+    enum SlotKind
+    {
+        Strip = 0,
+        Background = 1
+    };
+
+    explicit SkinDocument(QObject *parent = nullptr);
+    ~SkinDocument() override;
+
+    // The text, for a text area to show and edit; each edit becomes an undo step.
+    QTextDocument &text() { return m_text; }
+    QUndoStack &undoStack() { return m_undo; }
+
+    QStringList lines() const;
+    const Image_t &slot(int kind) const { return m_slots.at(static_cast<std::size_t>(kind)); }
+    const QString &fileName() const { return m_fileName; }
+    // The folder that external images are found from: the file's, or the current one.
+    QString folder() const;
+    // Differs from the file as last opened or saved.
+    bool isChanged() const { return !m_undo.isClean(); }
+
+    // What a slot's box shows: "No Image", "[IMBEDDED]", or the image's key value.
+    QString slotText(int kind) const;
+
+    void New();
+    // An untitled document with the text of the file at `path` (none when it can't be
+    // read), changed until saved.
+    void NewFromTemplate(const QString &path);
+    // Opens the skin file at `path`, read once for its text and its images; on failure the
+    // document stays as it was.
+    QString OpenSkin(const QString &path);
+
+    // The questions to answer Yes before a save over the document's own file: whether to
+    // drop image data that could not be read, and whether to overwrite another program's
+    // change.
+    QStringList SaveQuestions() const;
+    // Writes the document to its file; afterwards it counts as unchanged.
+    QString SaveSkin();
+    // Gives the document the file `path`, to be saved there; its external image keys then
+    // name the same files from the new folder.
+    void Rename(const QString &path);
+
+    QString ReadSkinKey(const QString &section, const QString &key) const;
+    void WriteSkinKey(const QString &section, const QString &key, const QString &value);
+    void SetTransparent(int tile, bool transparent);
+
+    // The image commands of the slot of `kind`.
+    QString AssignImage(int kind, const QString &path);
+    void ImbedImage(int kind);
+    QString ExportImage(int kind, const QString &path);
+    void RemoveBackground();
+
+    // The skin model's findings on the document as it stands, or "Skin is OK", then a line
+    // for each text line that the game's readers can't hold.
+    QStringList Validate() const;
+    // A note for the user when the opened file holds image data that could not be read.
+    QString unreadBlocksNote() const;
+
+    // After any change of the text, the slots, the file name or the changed state.
+    Q_SIGNAL void changed();
+
+private:
+    class SlotStep;
+    class TextStep;
+
+    Image_t &slotRef(int kind) { return m_slots.at(static_cast<std::size_t>(kind)); }
+    void setSlot(int kind, const Image_t &slot);
+    void changeSlot(int kind, const Image_t &slot, const QString &keyValue);
+    void resetText(const QList<QByteArray> &lines);
+    void rebaseImageKeys(const QString &oldFolder);
+
+    QTextDocument m_text;
+    QUndoStack m_undo;
+    std::array<Image_t, 2> m_slots;
+    QString m_fileName;
+    FileStamp m_stamp; // the document's file as last opened or saved
+    bool m_loading = false;
+};
