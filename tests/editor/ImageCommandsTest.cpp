@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -192,4 +193,31 @@ TEST_F(ImageCommands, TransparencyBoxesEditTheText)
     QCoreApplication::sendEvent(imgViewer.get(), &activate);
     EXPECT_EQ(boxes[1]->isChecked(), true) << "activation reads the text again";
     EXPECT_EQ(boxes[2]->isChecked(), false);
+}
+
+TEST_F(ImageCommands, CtrlZInTheTextUndoesTheImageCommandWithItsKey)
+{
+    writeFile(docPath(u"Skins/Img/Wood.bmp"_s), Strip);
+    openWood();
+    assign("AssSkin_m", docPath(u"Skins/Img/Wood.bmp"_s));
+    const QString assigned = text();
+    trigger("ImbedSkin_m");
+    ASSERT_EQ(box("SkinFile"), u"[IMBEDDED]"_s);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    edit()->setFocus();
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box("SkinFile"), u"Img\\Wood.bmp"_s);
+    EXPECT_EQ(text(), assigned);
+    QTest::keyClick(edit(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(box("SkinFile"), u"[IMBEDDED]"_s);
+    EXPECT_FALSE(text().contains(u"Image_File"_s));
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box("SkinFile"), u"No Image"_s);
+    EXPECT_FALSE(main->isChanged()) << "undone back to the opened skin";
+    EXPECT_FALSE(imgViewer->isVisible()) << "its image is gone";
+    trigger("Save1");
+    EXPECT_EQ(readFile(docPath(u"Skins/Wood.skn"_s)), makeSkin(validSkinText()));
 }

@@ -1,0 +1,161 @@
+#include "document/SkinDocument.h"
+#include "support/SkinBuilder.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray Strip = makeStripBmp(4, 8);
+const QByteArray Back = makeBmp(6, 5, [](int x, int y) { return qRgb(x * 40, 90, y * 50); });
+
+QList<QByteArray> woodText()
+{
+    QList<QByteArray> text = validSkinText();
+    text.insert(1, "Image_File=art.bmp");
+    return text;
+}
+
+// What the user sees of the document and what a save writes.
+struct State
+{
+    QStringList lines;
+    QString strip;
+    QString background;
+    QByteArray saved;
+    bool operator==(const State &) const = default;
+};
+
+void PrintTo(const State &state, std::ostream *os)
+{
+    *os << state.lines.join(u'|').toStdString() << " / " << state.strip.toStdString() << " / "
+        << state.background.toStdString() << " / " << state.saved.size() << " bytes";
+}
+
+class Document : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        writeFile(dir.filePath(u"art.bmp"_s), Strip);
+        writeFile(dir.filePath(u"back.bmp"_s), Back);
+        writeFile(path(u"Wood.skn"_s), makeSkin(woodText()));
+        ASSERT_EQ(document.OpenSkin(path(u"Wood.skn"_s)), QString());
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    State state()
+    {
+        EXPECT_EQ(document.SaveSkin(), QString());
+        return {document.lines(), document.slotText(SkinDocument::Strip),
+                document.slotText(SkinDocument::Background), readFile(path(u"Wood.skn"_s))};
+    }
+
+    QTemporaryDir dir;
+    SkinDocument document;
+};
+
+} // namespace
+
+// Each command, then undo and redo through all of them: text, slots and the saved file
+// always agree.
+TEST_F(Document, OneHistoryOverTextAndImages)
+{
+    const std::function<void()> commands[] = {
+        [&] { document.ImbedImage(SkinDocument::Strip); },
+        [&] { document.AssignImage(SkinDocument::Background, path(u"back.bmp"_s)); },
+        [&] {
+            QTextCursor cursor(&document.text());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(u"\n; typed"_s);
+        },
+        [&] { document.SetTransparent(1, true); },
+        [&] { document.ImbedImage(SkinDocument::Background); },
+        [&] { document.ExportImage(SkinDocument::Strip, path(u"out.bmp"_s)); },
+        [&] { document.RemoveBackground(); },
+    };
+    QList<State> states = {state()};
+    for (const auto &command : commands) {
+        command();
+        states.append(state());
+        EXPECT_NE(states.last(), states[states.size() - 2]) << "step " << states.size() - 1;
+    }
+    EXPECT_EQ(states[1].lines, QString::fromLatin1(validSkinText().join('\n')).split(u'\n'));
+    EXPECT_EQ(states[1].strip, u"[IMBEDDED]"_s);
+    EXPECT_EQ(states[6].strip, u"out.bmp"_s);
+    EXPECT_EQ(states[7].background, u"No Image"_s);
+
+    QUndoStack &history = document.undoStack();
+    for (qsizetype i = states.size() - 2; i >= 0; --i) {
+        history.undo();
+        EXPECT_EQ(state(), states[i]) << "undone to " << i;
+    }
+    EXPECT_FALSE(history.canUndo());
+    for (qsizetype i = 1; i < states.size(); ++i) {
+        history.redo();
+        EXPECT_EQ(state(), states[i]) << "redone to " << i;
+    }
+}
+
+TEST_F(Document, TheChangedMarkFollowsTheSavedPlaceInTheHistory)
+{
+    EXPECT_FALSE(document.isChanged());
+    document.ImbedImage(SkinDocument::Strip);
+    EXPECT_TRUE(document.isChanged());
+    document.undoStack().undo();
+    EXPECT_FALSE(document.isChanged()) << "back where it was opened";
+    document.undoStack().redo();
+    document.SetTransparent(0, true);
+    ASSERT_EQ(document.SaveSkin(), QString());
+    EXPECT_FALSE(document.isChanged());
+    document.undoStack().undo();
+    EXPECT_TRUE(document.isChanged());
+    document.undoStack().redo();
+    EXPECT_FALSE(document.isChanged());
+
+    document.NewFromTemplate(path(u"Wood.skn"_s));
+    EXPECT_TRUE(document.isChanged()) << "a new skin from a template is not saved yet";
+    EXPECT_EQ(document.fileName(), QString());
+    document.New();
+    EXPECT_FALSE(document.isChanged());
+}
+
+TEST_F(Document, AFailedCommandChangesNothing)
+{
+    writeFile(path(u"bad.bmp"_s), "not a bitmap");
+    const State before = state();
+    EXPECT_EQ(document.AssignImage(SkinDocument::Strip, path(u"bad.bmp"_s)),
+              u"Bitmap image is not valid"_s);
+    EXPECT_TRUE(document.ExportImage(SkinDocument::Strip, path(u"no/such/folder/out.bmp"_s))
+                    .startsWith(u"Can't export the image to"_s));
+    EXPECT_EQ(state(), before);
+    EXPECT_FALSE(document.undoStack().canUndo());
+    EXPECT_EQ(document.OpenSkin(path(u"missing.skn"_s)),
+              path(u"missing.skn"_s) + u" doesn't exist"_s);
+    EXPECT_EQ(document.fileName(), path(u"Wood.skn"_s));
+}
+
+TEST_F(Document, ValidationOfTheDocumentEqualsThatOfItsSavedFile)
+{
+    document.ImbedImage(SkinDocument::Strip);
+    document.SetTransparent(3, true);
+    QTextCursor cursor(&document.text());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(u"\n; "_s + QString(120, u'x'));
+    document.WriteSkinKey(u"SKIN"_s, u"Goal"_s, u"17"_s);
+    const QStringList report = document.Validate();
+    EXPECT_EQ(report, (QStringList{u"Value of Goal is out of range"_s,
+                                   u"Line 12 is longer than 99 characters"_s}));
+    ASSERT_EQ(document.SaveSkin(), QString());
+    SkinDocument reopened;
+    ASSERT_EQ(reopened.OpenSkin(path(u"Wood.skn"_s)), QString());
+    EXPECT_EQ(reopened.Validate(), report);
+}
