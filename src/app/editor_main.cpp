@@ -2,6 +2,7 @@
 #include "desktop/FileAssociation.h"
 #include "editor/QtDialogs.h"
 #include "help/TAboutBox.h"
+#include "help/Version.h"
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
 #include "editor/TMain.h"
@@ -35,7 +36,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnby Skin Tool"));
-    QApplication::setApplicationVersion(QStringLiteral("2.0"));
+    QApplication::setApplicationVersion(QLatin1StringView(ProgramVersion));
     QApplication::setQuitOnLastWindowClosed(false);
     try {
         QtDialogs dialogs;

@@ -2,6 +2,7 @@
 
 #include "desktop/BrowserLauncher.h"
 #include "editor/EditorRules.h"
+#include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
 #include "viewers/TBGView.h"
@@ -16,8 +17,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QSettings>
@@ -44,11 +45,10 @@ TMain::TMain(const Environment &environment)
 {
     setObjectName(u"Main"_s);
     setWindowTitle(QLatin1StringView(EditorRules::ProgramCaption));
-    setProperty("HelpContext", 4000);
+    setProperty("HelpContext", HelpContexts::MainWindow);
     createComponents();
     createMenus();
 
-    ExeDir = Env.exeDir;
     connect(&Doc, &SkinDocument::changed, this, &TMain::refresh);
     UpdateCommands();
 }
@@ -163,72 +163,120 @@ QToolButton *TMain::addSlotButton(const char *name, QStyle::StandardPixmap icon,
     return button;
 }
 
+namespace {
+
+// The menu commands, in menu order; a row without a name is a separator.
+struct Command
+{
+    QAction *TMain::*action;
+    const char *name;
+    const char *caption;
+    const char *shortcut;
+    const char *hint;
+    int helpContext;
+    void (TMain::*handler)();
+};
+
+struct Menu
+{
+    const char *name;
+    const char *title;
+    int helpContext;
+    std::initializer_list<Command> commands;
+};
+
+} // namespace
+
 void TMain::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(u"&File"_s);
-    file->setObjectName(u"File1"_s);
-    file->menuAction()->setProperty("HelpContext", 4100);
-    New1 = addCommand(file, "New1", u"New"_s, QKeySequence(u"Ctrl+N"_s),
-                      u"Create a new skin file"_s, 4101, &TMain::New1Click);
-    NewfromTemplate1 =
-        addCommand(file, "NewfromTemplate1", u"New from Template"_s, {},
-                   u"New skin from a template file"_s, 4102, &TMain::NewfromTemplate1Click);
-    Open = addCommand(file, "Open", u"Open ..."_s, QKeySequence(u"Ctrl+O"_s),
-                      u"Open an existing skin"_s, 4103, &TMain::OpenClick);
-    Save1 = addCommand(file, "Save1", u"Save"_s, QKeySequence(u"Ctrl+S"_s), u"Save the skin"_s,
-                       4104, &TMain::Save1Click);
-    SaveAs1 = addCommand(file, "SaveAs1", u"Save As ..."_s, QKeySequence(u"Ctrl+Shift+S"_s),
-                         u"Save the skin with a new name"_s, 4105, &TMain::SaveAs1Click);
-    Exit1 = addCommand(file, "Exit1", u"Exit"_s, QKeySequence(u"Alt+X"_s), u"Exit the program"_s,
-                       4106, &TMain::Exit1Click);
+    namespace Help = HelpContexts;
+    static const Menu menus[] = {
+        {"File1",
+         "&File",
+         Help::FileMenu,
+         {
+             {&TMain::New1, "New1", "New", "Ctrl+N", "Create a new skin file", Help::New,
+              &TMain::New1Click},
+             {&TMain::NewfromTemplate1, "NewfromTemplate1", "New from Template", "",
+              "New skin from a template file", Help::NewFromTemplate,
+              &TMain::NewfromTemplate1Click},
+             {&TMain::Open, "Open", "Open ...", "Ctrl+O", "Open an existing skin", Help::Open,
+              &TMain::OpenClick},
+             {&TMain::Save1, "Save1", "Save", "Ctrl+S", "Save the skin", Help::Save,
+              &TMain::Save1Click},
+             {&TMain::SaveAs1, "SaveAs1", "Save As ...", "Ctrl+Shift+S",
+              "Save the skin with a new name", Help::SaveAs, &TMain::SaveAs1Click},
+             {&TMain::Exit1, "Exit1", "Exit", "Alt+X", "Exit the program", Help::Exit,
+              &TMain::Exit1Click},
+         }},
+        {"Edit1",
+         "&Edit",
+         Help::MainWindow,
+         {
+             {&TMain::Undo1, "Undo1", "Undo", "Ctrl+Z",
+              "Undo the last change of the text or the images", Help::MainWindow,
+              &TMain::Undo1Click},
+             {&TMain::Redo1, "Redo1", "Redo", "Ctrl+Y", "Redo the change undone last",
+              Help::MainWindow, &TMain::Redo1Click},
+         }},
+        {"Image1",
+         "&Skin",
+         Help::SkinMenu,
+         {
+             {&TMain::View, "View", "View Image(s)", "", "View the skin image file", Help::View,
+              &TMain::ViewClick},
+             {&TMain::AssSkin_m, "AssSkin_m", "Assign external skin ...", "Ctrl+A",
+              "Assign an external image", Help::AssignSkin, &TMain::AssSkin_mClick},
+             {&TMain::ImbedSkin_m, "ImbedSkin_m", "Imbed external skin", "",
+              "Imbed the externally linked file into the skin file", Help::ImbedSkin,
+              &TMain::ImbedSkin_mClick},
+             {&TMain::ExportSkin_m, "ExportSkin_m", "Export imbedded skin As ...", "",
+              "Export the imbedded image to a file", Help::ExportSkin, &TMain::ExportSkin_mClick},
+             {nullptr, "N1", nullptr, nullptr, nullptr, 0, nullptr},
+             {&TMain::AssBack_m, "AssBack_m", "Assign external background ...", "", "", 0,
+              &TMain::AssBack_mClick},
+             {&TMain::ImbedBack_m, "ImbedBack_m", "Imbed external background", "", "", 0,
+              &TMain::ImbedBack_mClick},
+             {&TMain::ExportBack_m, "ExportBack_m", "Export imbedded background As ...", "", "", 0,
+              &TMain::ExportBack_mClick},
+             {&TMain::RemoveBack_m, "RemoveBack_m", "Remove background", "", "", 0,
+              &TMain::RemoveBack_mClick},
+             {nullptr, "N2", nullptr, nullptr, nullptr, 0, nullptr},
+             {&TMain::Validate1, "Validate1", "Validate Skin", "", "Check the validity of the skin",
+              Help::Validate, &TMain::Validate1Click},
+         }},
+        {"Help1",
+         "&Help",
+         Help::HelpMenu,
+         {
+             {&TMain::Content1, "Content1", "Content ...", "", "Show help content", Help::Content,
+              &TMain::Content1Click},
+             {&TMain::About1, "About1", "About ...", "", "About this tool", Help::About,
+              &TMain::About1Click},
+         }},
+    };
 
-    QMenu *edit = menuBar()->addMenu(u"&Edit"_s);
-    edit->setObjectName(u"Edit1"_s);
-    edit->menuAction()->setProperty("HelpContext", 4000);
-    Undo1 = addCommand(edit, "Undo1", u"Undo"_s, QKeySequence::Undo,
-                       u"Undo the last change of the text or the images"_s, 4000,
-                       &TMain::Undo1Click);
-    Redo1 = addCommand(edit, "Redo1", u"Redo"_s, QKeySequence(u"Ctrl+Y"_s),
-                       u"Redo the change undone last"_s, 4000, &TMain::Redo1Click);
+    QList<QWidget *> menuWidgets = {menuBar()};
+    for (const Menu &entry : menus) {
+        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(entry.title));
+        menu->setObjectName(QString::fromLatin1(entry.name));
+        menu->menuAction()->setProperty("HelpContext", entry.helpContext);
+        for (const Command &command : entry.commands) {
+            if (!command.action) {
+                menu->addSeparator()->setObjectName(QString::fromLatin1(command.name));
+                continue;
+            }
+            this->*command.action =
+                addCommand(menu, command.name, QString::fromLatin1(command.caption),
+                           QKeySequence(QString::fromLatin1(command.shortcut)),
+                           QString::fromLatin1(command.hint), command.helpContext, command.handler);
+        }
+        menuWidgets.append(menu);
+    }
     Redo1->setShortcuts({QKeySequence(u"Ctrl+Y"_s), QKeySequence(u"Ctrl+Shift+Z"_s)});
 
-    QMenu *skin = menuBar()->addMenu(u"&Skin"_s);
-    skin->setObjectName(u"Image1"_s);
-    skin->menuAction()->setProperty("HelpContext", 4200);
-    View = addCommand(skin, "View", u"View Image(s)"_s, {}, u"Wiew the skin image file"_s, 4201,
-                      &TMain::ViewClick);
-    AssSkin_m =
-        addCommand(skin, "AssSkin_m", u"Assign external skin ..."_s, QKeySequence(u"Ctrl+A"_s),
-                   u"Assign en external image"_s, 4202, &TMain::AssSkin_mClick);
-    ImbedSkin_m = addCommand(skin, "ImbedSkin_m", u"Imbed external skin"_s, {},
-                             u"Imbed the externally linked file into the skin file"_s, 4203,
-                             &TMain::ImbedSkin_mClick);
-    ExportSkin_m =
-        addCommand(skin, "ExportSkin_m", u"Export imbedded skin As ..."_s, {},
-                   u"Export the imbedded image to a file"_s, 4204, &TMain::ExportSkin_mClick);
-    skin->addSeparator()->setObjectName(u"N1"_s);
-    AssBack_m = addCommand(skin, "AssBack_m", u"Assign external background ..."_s, {}, {}, 0,
-                           &TMain::AssBack_mClick);
-    ImbedBack_m = addCommand(skin, "ImbedBack_m", u"Imbed external background"_s, {}, {}, 0,
-                             &TMain::ImbedBack_mClick);
-    ExportBack_m = addCommand(skin, "ExportBack_m", u"Export imbedded background As ..."_s, {}, {},
-                              0, &TMain::ExportBack_mClick);
-    RemoveBack_m = addCommand(skin, "RemoveBack_m", u"Remove background"_s, {}, {}, 0,
-                              &TMain::RemoveBack_mClick);
-    skin->addSeparator()->setObjectName(u"N2"_s);
-    Validate1 = addCommand(skin, "Validate1", u"Validate Skin"_s, {},
-                           u"Check the vlidity of the skin"_s, 4205, &TMain::Validate1Click);
-
-    QMenu *help = menuBar()->addMenu(u"&Help"_s);
-    help->setObjectName(u"Help1"_s);
-    help->menuAction()->setProperty("HelpContext", 4300);
-    Content1 = addCommand(help, "Content1", u"Content ..."_s, {}, u"Show help content"_s, 4301,
-                          &TMain::Content1Click);
-    About1 = addCommand(help, "About1", u"About ..."_s, {}, u"About this tool"_s, 4302,
-                        &TMain::About1Click);
-
     // F1 asks for the topic of the highlighted menu item, or of the window.
-    for (QWidget *menu : std::initializer_list<QWidget *>{menuBar(), file, edit, skin, help})
+    for (QWidget *menu : menuWidgets)
         menu->installEventFilter(this);
     auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { helpRequested(nullptr); });
@@ -297,7 +345,7 @@ void TMain::FormShow()
     // in a terminal means the folder he started from, so that one is tried next.
     QString path = Env.arguments.first();
     if (QDir::isRelativePath(path)) {
-        const QString fromProgram = QDir(ExeDir).filePath(path);
+        const QString fromProgram = QDir(Env.exeDir).filePath(path);
         const QString fromStart = QDir(Env.startDir).filePath(path);
         if (QFileInfo(fromProgram).isFile() || !QFileInfo(fromStart).isFile())
             path = fromProgram;
@@ -328,15 +376,6 @@ void TMain::Exit1Click()
 
 // ---- Events of the window
 
-bool TMain::event(QEvent *event)
-{
-    if (event->type() == QEvent::StatusTip) {
-        AppHint(static_cast<QStatusTipEvent *>(event)->tip());
-        return true;
-    }
-    return QMainWindow::event(event);
-}
-
 bool TMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
@@ -360,11 +399,6 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TMain::AppHint(const QString &hint)
-{
-    statusBar()->showMessage(hint);
 }
 
 void TMain::EditChange()
@@ -466,7 +500,7 @@ void TMain::NewfromTemplate1Click()
 {
     if (!QuerySave())
         return;
-    Doc.NewFromTemplate(ExeDir + u"Template.skn"_s);
+    Doc.NewFromTemplate(Env.exeDir + u"Template.skn"_s);
     Edit->moveCursor(QTextCursor::Start);
 }
 
@@ -690,19 +724,18 @@ void TMain::helpRequested(const QAction *highlighted)
                            callHelp);
 }
 
-bool TMain::ApplicationEvents1Help(quint16 command, qint32 data, bool &callHelp)
+void TMain::ApplicationEvents1Help(quint16 command, qint32 data, bool &callHelp)
 {
     if (command == HelpRouting::HELP_CONTEXT || command == HelpRouting::HELP_CONTEXTPOPUP) {
         ShowHelpItem(data);
         callHelp = false;
     }
-    return true;
 }
 
 void TMain::ShowHelpItem(qint32 item)
 {
-    if (QFileInfo(HelpRouting::HelpPage(ExeDir)).isFile())
-        openUrl(HelpRouting::HelpUrl(ExeDir, item));
+    if (QFileInfo(HelpRouting::HelpPage(Env.exeDir)).isFile())
+        openUrl(HelpRouting::HelpUrl(Env.exeDir, item));
 }
 
 void TMain::openUrl(const QString &url)

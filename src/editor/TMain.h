@@ -96,7 +96,7 @@ public:
     void ShowHelpItem(qint32 item);
     void Content1Click();
     void About1Click();
-    bool ApplicationEvents1Help(quint16 command, qint32 data, bool &callHelp);
+    void ApplicationEvents1Help(quint16 command, qint32 data, bool &callHelp);
 
     QString GetSkinsPath() const;
 
@@ -104,7 +104,6 @@ public:
     Q_SIGNAL void closed();
 
 protected:
-    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -124,7 +123,6 @@ private:
     void UpdateCaption();
     void UpdateCommands();
     void EditChange();
-    void AppHint(const QString &hint);
     void showTextContextMenu(const QPoint &at);
 
     bool Save();
@@ -144,7 +142,6 @@ private:
     UserDialogs &Dialogs;
 
     SkinDocument Doc;
-    QString ExeDir;
     QString OpenSkinDir; // filled once from the game's skin folder
     bool Shown = false;
     qint64 ShownStrip = 0; // the images that the viewers show, by their pixels' identity

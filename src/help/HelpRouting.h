@@ -1,5 +1,7 @@
 #pragma once
 
+#include "help/HelpContexts.h"
+
 #include <QString>
 
 class QAction;
@@ -18,8 +20,8 @@ enum Command : quint16
     HELP_KEY = 0x0101,
 };
 
-inline constexpr int ContentsItem = 2000;
-inline constexpr int MainWindowContext = 4000;
+inline constexpr int ContentsItem = HelpContexts::Contents;
+inline constexpr int MainWindowContext = HelpContexts::MainWindow;
 
 // The help page beside a program in `exeDir` (which ends in a separator).
 QString HelpPage(const QString &exeDir);

@@ -1,5 +1,7 @@
 #include "help/TAboutBox.h"
 
+#include "help/Version.h"
+
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -44,7 +46,7 @@ TAboutBox::TAboutBox(QWidget *parent, std::function<void(const QString &url)> op
     programIcon->setGeometry(2, 2, 140, 73);
 
     label(panel1, u"Skin Tool for Tarnby"_s, {166, 32}, true, "ProductName");
-    label(panel1, u"Version "_s + u"2.0"_s, {166, 56}, true, "Version");
+    label(panel1, u"Version "_s + QLatin1StringView(ProgramVersion), {166, 56}, true, "Version");
     label(panel1, u"\u00a9 2026 The Tarnby Skin Tool developers"_s, {10, 98}, true, "Copyright");
     Web =
         label(panel1, QString::fromLatin1(WebPage).remove(u"https://"_s), {10, 125}, false, "Web");

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "desktop/FileAssociation.h"
+#include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 
 #include <QCoreApplication>
@@ -163,7 +164,7 @@ TEST_F(Desktop, HelpOpensTheBrowserAtTheItem)
 
     started.clear();
     bool callHelp = true;
-    EXPECT_TRUE(main->ApplicationEvents1Help(HelpRouting::HELP_CONTEXTPOPUP, 4205, callHelp));
+    main->ApplicationEvents1Help(HelpRouting::HELP_CONTEXTPOPUP, 4205, callHelp);
     EXPECT_FALSE(callHelp);
     EXPECT_EQ(started, (QList<QStringList>{{browser, page + u"?item=4205"_s}}));
 
@@ -171,7 +172,7 @@ TEST_F(Desktop, HelpOpensTheBrowserAtTheItem)
     for (const quint16 command :
          {HelpRouting::HELP_KEY, HelpRouting::HELP_CONTENTS, HelpRouting::HELP_SETPOPUP_POS}) {
         callHelp = true;
-        EXPECT_TRUE(main->ApplicationEvents1Help(command, 4205, callHelp));
+        main->ApplicationEvents1Help(command, 4205, callHelp);
         EXPECT_TRUE(callHelp);
     }
     EXPECT_TRUE(started.isEmpty());
@@ -189,4 +190,26 @@ TEST_F(Desktop, HelpOpensTheBrowserAtTheItem)
     trigger("Content1");
     EXPECT_TRUE(started.isEmpty()) << "no page, no browser, no message";
     EXPECT_EQ(dialogs.takeMessages(), QStringList());
+}
+
+// Every topic the window can ask for, its commands' and menus' included, has its page.
+TEST_F(Desktop, EveryHelpContextOfTheWindowHasItsPage)
+{
+    start();
+    QList<int> items = {HelpRouting::ContentsItem, main->property("HelpContext").toInt()};
+    for (const QAction *action : main->findChildren<QAction *>()) {
+        if (const int item = action->property("HelpContext").toInt(); item > 0)
+            items.append(item);
+    }
+    EXPECT_TRUE(items.contains(HelpContexts::Validate)) << "the commands are there";
+    const QString folder = projectPath(u"data/help/"_s);
+    const QString index = QString::fromUtf8(readFile(folder + u"index.htm"_s));
+    for (const int item : items) {
+        const QString entry = u"\"%1\": \""_s.arg(item);
+        const qsizetype at = index.indexOf(entry);
+        ASSERT_GE(at, 0) << item;
+        const qsizetype start = at + entry.size();
+        const QString page = index.mid(start, index.indexOf(u'"', start) - start);
+        EXPECT_TRUE(QFile::exists(folder + page)) << page.toStdString();
+    }
 }

@@ -169,22 +169,3 @@ TEST(AboutBox, ShowsNameVersionAndLink)
     EXPECT_FALSE(about.isVisible()) << "Enter presses OK";
     EXPECT_EQ(about.result(), QDialog::Accepted);
 }
-
-TEST(HelpPages, EveryHelpContextHasItsPage)
-{
-    const QString folder = projectPath(u"data/help/"_s);
-    const QString index = QString::fromUtf8(readFile(folder + u"index.htm"_s));
-    QList<int> items = {2000, 4000, 4300, 4301, 4302};
-    for (int i = 4100; i <= 4106; ++i)
-        items.append(i);
-    for (int i = 4200; i <= 4205; ++i)
-        items.append(i);
-    for (const int item : items) {
-        const QString entry = u"\"%1\": \""_s.arg(item);
-        const qsizetype at = index.indexOf(entry);
-        ASSERT_GE(at, 0) << item;
-        const qsizetype start = at + entry.size();
-        const QString page = index.mid(start, index.indexOf(u'"', start) - start);
-        EXPECT_TRUE(QFile::exists(folder + page)) << page.toStdString();
-    }
-}
