@@ -18,13 +18,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         skin.GetImageFileName(0);
         skin.BuildTiles(7, true);
         for (int goal = -1; goal < 3; ++goal) {
-            for (int direction = -1; direction < 6; ++direction) {
-                skin.GetManTile(goal, direction, 0);
-                skin.GetManTile(goal, direction, 1);
+            for (int direction = -1; direction <= Tarn_Skin::DirectionCount; ++direction) {
+                for (int pushing = -1; pushing < 3; ++pushing) {
+                    skin.GetManTile(goal, direction, pushing);
+                    skin.manPoseTileIndex(goal, direction, pushing);
+                }
             }
             skin.GetCellTile(goal);
             skin.GetPackTile(goal);
+            skin.cellTileIndex(goal);
+            skin.packTileIndex(goal);
         }
+        for (int shape = -1; shape <= 16; ++shape)
+            skin.wallTileIndex(shape);
         QImage canvas(16, 16, QImage::Format_RGB32);
         QPainter painter(&canvas);
         skin.DrawMan(painter, 0, 0, 1, Tarn_Skin::NoDirection);

@@ -37,8 +37,8 @@ QJsonArray manJson(const Tarn_Skin &skin)
         for (int d = Tarn_Skin::Up; d <= Tarn_Skin::NoDirection; ++d) {
             const bool none = d == Tarn_Skin::NoDirection;
             directions.append(
-                QJsonArray{tileIndex(skin.manTile(onGoal, d, 0)),
-                           none ? QJsonValue() : tileIndex(skin.manTile(onGoal, d, 1))});
+                QJsonArray{tileIndex(skin.manPoseTileIndex(onGoal, d, 0)),
+                           none ? QJsonValue() : tileIndex(skin.manPoseTileIndex(onGoal, d, 1))});
         }
         sides.append(directions);
     }
@@ -57,15 +57,15 @@ void addTileKeys(QJsonObject &json, const Tarn_Skin &skin)
         transparent.append(skin.tileTransparent(i) ? 1 : 0);
     QJsonArray walls;
     for (int shape = 0; shape < 16; ++shape)
-        walls.append(tileIndex(skin.wallTile(shape)));
+        walls.append(tileIndex(skin.wallTileIndex(shape)));
     json.insert(u"tileSize"_s, value(skin.imageTileSize()));
     json.insert(u"transparent"_s, transparent);
-    json.insert(u"floor"_s, value(tileIndex(skin.cellTile(0))));
-    json.insert(u"goal"_s, value(tileIndex(skin.cellTile(1))));
-    json.insert(u"outside"_s, value(tileIndex(skin.outsideTile())));
-    json.insert(u"pack"_s, value(tileIndex(skin.packTile(0))));
-    json.insert(u"packGoal"_s, value(tileIndex(skin.packTile(1))));
-    json.insert(u"wallTop"_s, value(tileIndex(skin.wallTopTile())));
+    json.insert(u"floor"_s, value(tileIndex(skin.cellTileIndex(0))));
+    json.insert(u"goal"_s, value(tileIndex(skin.cellTileIndex(1))));
+    json.insert(u"outside"_s, value(tileIndex(skin.outsideTileIndex())));
+    json.insert(u"pack"_s, value(tileIndex(skin.packTileIndex(0))));
+    json.insert(u"packGoal"_s, value(tileIndex(skin.packTileIndex(1))));
+    json.insert(u"wallTop"_s, value(tileIndex(skin.wallTopTileIndex())));
     json.insert(u"wallTopX"_s, value(skin.wallTopX()));
     json.insert(u"wallTopY"_s, value(skin.wallTopY()));
     json.insert(u"man"_s, value(manJson(skin)));

@@ -345,15 +345,41 @@ Bitmap Tarn_Skin::BlendTile(const Bitmap &front, const Bitmap &back, int weight)
     return blended;
 }
 
+namespace {
+
+// The one range rule of every lookup: an argument outside [0, end) finds no tile.
+constexpr bool inRange(int value, int end)
+{
+    return value >= 0 && value < end;
+}
+
+template <typename T, std::size_t N> const T *slotAt(const std::array<T, N> &items, int index)
+{
+    return inRange(index, static_cast<int>(N)) ? &items[static_cast<std::size_t>(index)] : nullptr;
+}
+
+template <std::size_t N> int indexAt(const std::array<int, N> &indices, int at)
+{
+    const int *index = slotAt(indices, at);
+    return index ? *index : Tarn_Skin::NoTile;
+}
+
+template <std::size_t N>
+const Bitmap *bitmapAt(const std::array<std::optional<Bitmap>, N> &tiles, int index)
+{
+    const auto *slot = slotAt(tiles, index);
+    return slot && *slot ? &**slot : nullptr;
+}
+
+} // namespace
+
 int Tarn_Skin::manTileIndex(int onGoal, int direction, int pushing)
 {
-    if (onGoal < 0 || onGoal > 1 || direction < Up || direction > NoDirection || pushing < 0 ||
-        pushing > 1)
+    if (!inRange(onGoal, 2) || !inRange(direction, DirectionCount) || !inRange(pushing, 2))
         return NoTile;
-    const auto &poses = ManTile[static_cast<std::size_t>(onGoal)];
-    const int index = poses[static_cast<std::size_t>(direction)][static_cast<std::size_t>(pushing)];
+    const int index = manPoseTileIndex(onGoal, direction, pushing);
     if (index == NoTile)
-        return poses[static_cast<std::size_t>(LastDirection)][static_cast<std::size_t>(pushing)];
+        return manPoseTileIndex(onGoal, LastDirection, pushing);
     LastDirection = static_cast<qint8>(direction);
     return index;
 }
@@ -370,29 +396,24 @@ void Tarn_Skin::DrawMan(QPainter &canvas, int x, int y, int onGoal, int directio
     if (!man)
         return;
     const Bitmap *cell = GetCellTile(onGoal);
-    if (TileTransparent[static_cast<std::size_t>(index)] && cell)
+    if (tileTransparent(index) && cell)
         cell->draw(canvas, QPoint(x, y));
     man->draw(canvas, QPoint(x, y));
 }
 
 const Bitmap *Tarn_Skin::GetCellTile(int onGoal) const
 {
-    return onGoal == 0 || onGoal == 1 ? tile(CellTile[static_cast<std::size_t>(onGoal)])
-                                      : nullptr;
+    return tile(cellTileIndex(onGoal));
 }
 
 const Bitmap *Tarn_Skin::GetPackTile(int onGoal) const
 {
-    return onGoal == 0 || onGoal == 1 ? tile(PackTile[static_cast<std::size_t>(onGoal)])
-                                      : nullptr;
+    return tile(packTileIndex(onGoal));
 }
 
 const Bitmap *Tarn_Skin::tile(int index) const
 {
-    if (index < 0 || index >= MaxTiles)
-        return nullptr;
-    const auto &slot = Tiles[static_cast<std::size_t>(index)];
-    return slot ? &*slot : nullptr;
+    return bitmapAt(Tiles, index);
 }
 
 int Tarn_Skin::builtTileCount() const
@@ -403,21 +424,33 @@ int Tarn_Skin::builtTileCount() const
 
 const Bitmap *Tarn_Skin::blendedTile(int index) const
 {
-    if (index < 0 || index >= BlendedCount)
-        return nullptr;
-    const auto &slot = BlendedTiles[static_cast<std::size_t>(index)];
-    return slot ? &*slot : nullptr;
+    return bitmapAt(BlendedTiles, index);
 }
 
 bool Tarn_Skin::tileTransparent(int index) const
 {
-    return index >= 0 && index < MaxTiles && TileTransparent[static_cast<std::size_t>(index)];
+    const bool *transparent = slotAt(TileTransparent, index);
+    return transparent && *transparent;
 }
 
-int Tarn_Skin::manTile(int onGoal, int direction, int pushing) const
+int Tarn_Skin::cellTileIndex(int onGoal) const
 {
-    if (direction < Up || direction > NoDirection)
-        return NoTile;
-    return ManTile[static_cast<std::size_t>(onGoal & 1)][static_cast<std::size_t>(direction)]
-                  [static_cast<std::size_t>(pushing & 1)];
+    return indexAt(CellTile, onGoal);
+}
+
+int Tarn_Skin::packTileIndex(int onGoal) const
+{
+    return indexAt(PackTile, onGoal);
+}
+
+int Tarn_Skin::manPoseTileIndex(int onGoal, int direction, int pushing) const
+{
+    const auto *side = slotAt(ManTile, onGoal);
+    const auto *poses = side ? slotAt(*side, direction) : nullptr;
+    return poses ? indexAt(*poses, pushing) : NoTile;
+}
+
+int Tarn_Skin::wallTileIndex(int shape) const
+{
+    return indexAt(WallTile, shape);
 }

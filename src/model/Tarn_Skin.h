@@ -91,7 +91,9 @@ public:
     const Bitmap *GetCellTile(int onGoal) const;
     const Bitmap *GetPackTile(int onGoal) const;
 
-    // What the load found, for tools that report on a skin.
+    // What the load found, for tools that report on a skin. The bitmap lookups above and
+    // tile(), blendedTile() and tileTransparent() give null (false) for an argument out of
+    // range; the ...TileIndex accessors give NoTile. None masks or clamps an argument.
     int tileCount() const { return TileCount; }
     int imageTileSize() const { return ImageTileSize; }
     int tileSize() const { return TileSize; }
@@ -99,12 +101,13 @@ public:
     const Bitmap *tile(int index) const;
     const Bitmap *blendedTile(int index) const;
     bool tileTransparent(int index) const;
-    int cellTile(int onGoal) const { return CellTile[onGoal & 1]; }
-    int packTile(int onGoal) const { return PackTile[onGoal & 1]; }
-    int outsideTile() const { return OutsideTile; }
-    int manTile(int onGoal, int direction, int pushing) const;
-    int wallTile(int shape) const { return WallTile[static_cast<std::size_t>(shape & 15)]; }
-    int wallTopTile() const { return WallTopTile; }
+    int cellTileIndex(int onGoal) const;
+    int packTileIndex(int onGoal) const;
+    int outsideTileIndex() const { return OutsideTile; }
+    // The tile the skin sets for the pose, without GetManTile's fallback.
+    int manPoseTileIndex(int onGoal, int direction, int pushing) const;
+    int wallTileIndex(int shape) const;
+    int wallTopTileIndex() const { return WallTopTile; }
     int wallTopX() const { return WallTopX; }
     int wallTopY() const { return WallTopY; }
     int scaledWallTopX() const { return ScaledWallTopX; }

@@ -18,10 +18,10 @@ Poses posesOf(const Tarn_Skin &skin, int onGoal)
 {
     Poses poses{};
     for (int d = 0; d < 4; ++d) {
-        poses[static_cast<std::size_t>(2 * d)] = skin.manTile(onGoal, d, 0);
-        poses[static_cast<std::size_t>(2 * d + 1)] = skin.manTile(onGoal, d, 1);
+        poses[static_cast<std::size_t>(2 * d)] = skin.manPoseTileIndex(onGoal, d, 0);
+        poses[static_cast<std::size_t>(2 * d + 1)] = skin.manPoseTileIndex(onGoal, d, 1);
     }
-    poses[8] = skin.manTile(onGoal, Tarn_Skin::NoDirection, 0);
+    poses[8] = skin.manPoseTileIndex(onGoal, Tarn_Skin::NoDirection, 0);
     return poses;
 }
 
@@ -83,31 +83,31 @@ TEST(TileRoles, ManPosesFollowTheirDefaults)
 TEST(TileRoles, CellsPacksWallsAndTheWallTop)
 {
     const auto defaults = skinWith({});
-    EXPECT_EQ(defaults->cellTile(0), 0);
-    EXPECT_EQ(defaults->cellTile(1), 1);
-    EXPECT_EQ(defaults->outsideTile(), 0) << "Outside defaults to the floor";
-    EXPECT_EQ(defaults->packTile(0), 2);
-    EXPECT_EQ(defaults->packTile(1), 3);
-    EXPECT_EQ(defaults->wallTopTile(), N);
+    EXPECT_EQ(defaults->cellTileIndex(0), 0);
+    EXPECT_EQ(defaults->cellTileIndex(1), 1);
+    EXPECT_EQ(defaults->outsideTileIndex(), 0) << "Outside defaults to the floor";
+    EXPECT_EQ(defaults->packTileIndex(0), 2);
+    EXPECT_EQ(defaults->packTileIndex(1), 3);
+    EXPECT_EQ(defaults->wallTopTileIndex(), N);
     EXPECT_EQ(defaults->wallTopX(), 0);
 
     const auto set = skinWith(
         {"Outside=5", "Wall=5", "Wall_3=9", "Wall_Top=4", "Wall_Top_X=-5", "Wall_Top_Y=abc"});
     EXPECT_EQ(set->GetMessages(), QStringList()) << "no Wall_%X key is read when Wall is set";
-    EXPECT_EQ(set->outsideTile(), 5);
+    EXPECT_EQ(set->outsideTileIndex(), 5);
     for (int shape = 0; shape < 16; ++shape)
-        EXPECT_EQ(set->wallTile(shape), 5);
-    EXPECT_EQ(set->wallTopTile(), 4);
+        EXPECT_EQ(set->wallTileIndex(shape), 5);
+    EXPECT_EQ(set->wallTopTileIndex(), 4);
     EXPECT_EQ(set->wallTopX(), -5) << "offsets are not range-checked";
     EXPECT_EQ(set->wallTopY(), 0);
 
     const auto textWall = skinWith({"Wall=abc", "Floor=abc"});
     EXPECT_EQ(textWall->GetMessages(), QStringList{u"Value of Floor is out of range"_s});
-    EXPECT_EQ(textWall->cellTile(0), 0);
-    EXPECT_EQ(textWall->wallTile(9), 0) << "Wall with no number is 0, silently";
+    EXPECT_EQ(textWall->cellTileIndex(0), 0);
+    EXPECT_EQ(textWall->wallTileIndex(9), 0) << "Wall with no number is 0, silently";
 
     const auto missing = skinWith({"-Floor", "-Wall"});
-    EXPECT_EQ(missing->cellTile(0), N) << "a missing required key leaves no tile";
-    EXPECT_EQ(missing->wallTile(11), N);
+    EXPECT_EQ(missing->cellTileIndex(0), N) << "a missing required key leaves no tile";
+    EXPECT_EQ(missing->wallTileIndex(11), N);
     EXPECT_EQ(missing->GetCellTile(0), nullptr);
 }

@@ -5,6 +5,9 @@
 
 #include <QPainter>
 
+#include <climits>
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -158,6 +161,53 @@ TEST(Tiles, LookupsGiveNothingForPosesWithoutTiles)
     EXPECT_NE(skin->blendedTile(3), nullptr) << "the goal and the pack on it are there";
     skin->BuildTiles(8, true);
     EXPECT_EQ(skin->builtTileCount(), 4) << "not all blended tiles: the strip's tiles only";
+}
+
+TEST(Tiles, EveryLookupFindsNoTileForAnArgumentOutOfRange)
+{
+    // Every tile, pose and flag of this skin is set, so that a lookup which masked or clamped
+    // an argument would find one.
+    constexpr int Max = Tarn_Skin::MaxTiles;
+    auto skin = stripSkin(Max, 2, {"Transparent="_ba + QByteArray(Max, '1')});
+    skin->BuildBlendedTiles(8);
+    Tarn_Skin &s = *skin;
+    auto isTile = [](int index) {
+        return index != Tarn_Skin::NoTile;
+    };
+    struct Case
+    {
+        const char *lookup;
+        std::function<bool(int)> found;
+        int end;
+    };
+    const Case cases[] = {
+        {"GetCellTile", [&](int a) { return s.GetCellTile(a) != nullptr; }, 2},
+        {"GetPackTile", [&](int a) { return s.GetPackTile(a) != nullptr; }, 2},
+        {"GetManTile onGoal", [&](int a) { return s.GetManTile(a, 0, 0) != nullptr; }, 2},
+        {"GetManTile direction", [&](int a) { return s.GetManTile(0, a, 0) != nullptr; },
+         Tarn_Skin::DirectionCount},
+        {"GetManTile pushing", [&](int a) { return s.GetManTile(0, 0, a) != nullptr; }, 2},
+        {"tile", [&](int a) { return s.tile(a) != nullptr; }, Max},
+        {"blendedTile", [&](int a) { return s.blendedTile(a) != nullptr; },
+         Tarn_Skin::BlendedCount},
+        {"tileTransparent", [&](int a) { return s.tileTransparent(a); }, Max},
+        {"cellTileIndex", [&](int a) { return isTile(s.cellTileIndex(a)); }, 2},
+        {"packTileIndex", [&](int a) { return isTile(s.packTileIndex(a)); }, 2},
+        {"manPoseTileIndex onGoal", [&](int a) { return isTile(s.manPoseTileIndex(a, 0, 0)); }, 2},
+        {"manPoseTileIndex direction", [&](int a) { return isTile(s.manPoseTileIndex(0, a, 0)); },
+         Tarn_Skin::DirectionCount},
+        {"manPoseTileIndex pushing", [&](int a) { return isTile(s.manPoseTileIndex(0, 0, a)); }, 2},
+        {"wallTileIndex", [&](int a) { return isTile(s.wallTileIndex(a)); }, 16},
+    };
+    for (const Case &c : cases) {
+        for (const int inside : {0, c.end - 1})
+            EXPECT_TRUE(c.found(inside)) << c.lookup << "(" << inside << ")";
+        for (const int outside : {-1, c.end, INT_MIN, INT_MAX}) {
+            const int direction = s.lastDirection();
+            EXPECT_FALSE(c.found(outside)) << c.lookup << "(" << outside << ")";
+            EXPECT_EQ(s.lastDirection(), direction) << c.lookup << "(" << outside << ")";
+        }
+    }
 }
 
 TEST(Tiles, FuzzedSkinWithSomeBlendedTiles)
