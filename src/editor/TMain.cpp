@@ -221,11 +221,11 @@ void TMain::createMenus()
     QMenu *skin = menuBar()->addMenu(u"&Skin"_s);
     skin->setObjectName(u"Image1"_s);
     skin->menuAction()->setProperty("HelpContext", 4200);
-    View = addCommand(skin, "View", u"View Image(s)"_s, {}, u"Wiew the skin image file"_s, 4201,
+    View = addCommand(skin, "View", u"View Image(s)"_s, {}, u"View the skin image file"_s, 4201,
                       &TMain::ViewClick);
     AssSkin_m =
         addCommand(skin, "AssSkin_m", u"Assign external skin ..."_s, QKeySequence(u"Ctrl+A"_s),
-                   u"Assign en external image"_s, 4202, &TMain::AssSkin_mClick);
+                   u"Assign an external image"_s, 4202, &TMain::AssSkin_mClick);
     ImbedSkin_m = addCommand(skin, "ImbedSkin_m", u"Imbed external skin"_s, {},
                              u"Imbed the externally linked file into the skin file"_s, 4203,
                              &TMain::ImbedSkin_mClick);
@@ -243,7 +243,7 @@ void TMain::createMenus()
                               &TMain::RemoveBack_mClick);
     skin->addSeparator()->setObjectName(u"N2"_s);
     Validate1 = addCommand(skin, "Validate1", u"Validate Skin"_s, {},
-                           u"Check the vlidity of the skin"_s, 4205, &TMain::Validate1Click);
+                           u"Check the validity of the skin"_s, 4205, &TMain::Validate1Click);
 
     QMenu *help = menuBar()->addMenu(u"&Help"_s);
     help->setObjectName(u"Help1"_s);
@@ -314,7 +314,9 @@ void TMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!Shown) {
         Shown = true;
-        guarded([this] { FormShow(); });
+        // Once the window is on the screen, so that a message at start-up stands over it.
+        QMetaObject::invokeMethod(
+            this, [this] { guarded([this] { FormShow(); }); }, Qt::QueuedConnection);
     }
 }
 
@@ -326,11 +328,11 @@ void TMain::FormShow()
         New1Click();
         return;
     }
-    // The program's folder is the current one, as on the desktop it was made for; a user
-    // in a terminal means the folder he started from, so that one is tried next.
+    // A user in a terminal means the folder he started from; the program's folder, the
+    // current one, is tried next, as on the desktop the program was made for.
     QString path = Env.arguments.first();
     const QString fromStart = QDir(Env.startDir).filePath(path);
-    if (!QFileInfo(path).isFile() && QDir::isRelativePath(path) && QFileInfo(fromStart).isFile())
+    if (QDir::isRelativePath(path) && QFileInfo(fromStart).isFile())
         path = fromStart;
     OpenSkin(path);
 }
@@ -373,7 +375,8 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (const auto *menu = qobject_cast<QMenu *>(watched)) {
-            helpRequested(menu->activeAction());
+            // Nothing highlighted yet: the open menu's own topic.
+            helpRequested(menu->activeAction() ? menu->activeAction() : menu->menuAction());
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,7 @@ void EditorFixture::start(const QStringList &arguments)
     bgView = std::make_unique<TBGView>(main.get());
     main->setViewers(imgViewer.get(), bgView.get());
     main->show();
+    QCoreApplication::processEvents(); // the start-up document comes once the window is up
 }
 
 // The viewers are the window's children: gone before it, not with it.
