@@ -3,6 +3,7 @@
 #include "skin/AnsiText.h"
 #include "desktop/BrowserLauncher.h"
 #include "editor/EditorRules.h"
+#include "editor/ExposeWatcher.h"
 #include "desktop/FileAssociation.h"
 #include "help/HelpRouting.h"
 #include "skin/ImagePath.h"
@@ -314,9 +315,9 @@ void TMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!Shown) {
         Shown = true;
-        // Once the window is on the screen, so that a message at start-up stands over it.
-        QMetaObject::invokeMethod(
-            this, [this] { guarded([this] { FormShow(); }); }, Qt::QueuedConnection);
+        // Once the window is on the screen, so that a message at start-up stands over it
+        // and the viewers find the window where it is.
+        ExposeWatcher::whenExposed(*this, [this] { guarded([this] { FormShow(); }); });
     }
 }
 

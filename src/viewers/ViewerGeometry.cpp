@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <optional>
+#include <tuple>
 
 namespace ViewerGeometry {
 
@@ -10,10 +10,10 @@ namespace {
 
 constexpr int Gap = 8;
 
-bool coversAny(const QRect &frame, const QList<QRect> &obstacles)
+qsizetype coveredCount(const QRect &frame, const QList<QRect> &rects)
 {
-    return std::any_of(obstacles.begin(), obstacles.end(),
-                       [&](const QRect &obstacle) { return frame.intersects(obstacle); });
+    return std::count_if(rects.begin(), rects.end(),
+                         [&](const QRect &rect) { return frame.intersects(rect); });
 }
 
 // The places that touch an obstacle's side, a screen edge or the wanted place, on one axis.
@@ -30,29 +30,13 @@ QList<int> candidates(int wanted, int length, int screenStart, int screenEnd,
     return starts;
 }
 
-std::optional<QPoint> nearestClear(QPoint wanted, QSize size, const QRect &screen,
-                                   const QList<QRect> &obstacles)
+// Worse the more controls it covers, then when it covers the editor at all, then the
+// farther it is from the wanted place; beside the editor counts nearer than above or below.
+std::tuple<qsizetype, bool, int> cost(const QRect &frame, const QRect &editor,
+                                      const QList<QRect> &controls, QPoint wanted)
 {
-    std::optional<QPoint> best;
-    int bestDistance = 0;
-    const QList<int> xs = candidates(wanted.x(), size.width(), screen.left(),
-                                     screen.right() + 1, obstacles, true);
-    const QList<int> ys = candidates(wanted.y(), size.height(), screen.top(),
-                                     screen.bottom() + 1, obstacles, false);
-    for (const int x : xs) {
-        for (const int y : ys) {
-            const QRect frame(QPoint(x, y), size);
-            if (!screen.contains(frame) || coversAny(frame, obstacles))
-                continue;
-            // Beside the editor rather than above or below it.
-            const int distance = std::abs(x - wanted.x()) + 2 * std::abs(y - wanted.y());
-            if (!best || distance < bestDistance) {
-                best = QPoint(x, y);
-                bestDistance = distance;
-            }
-        }
-    }
-    return best;
+    return {coveredCount(frame, controls), frame.intersects(editor),
+            std::abs(frame.left() - wanted.x()) + 2 * std::abs(frame.top() - wanted.y())};
 }
 
 } // namespace
@@ -75,11 +59,19 @@ QPoint firstPlace(const QRect &editor, const QList<QRect> &controls, QSize size,
 {
     const QPoint wanted(editor.right() + 1 + Gap,
                         editor.top() + static_cast<int>(placeDown * editor.height()));
-    for (const QList<QRect> &obstacles : {QList<QRect>{editor}, controls}) {
-        if (const std::optional<QPoint> place = nearestClear(wanted, size, screen, obstacles))
-            return *place;
+    const QList<QRect> obstacles = QList<QRect>{editor} + controls;
+    QRect best(withinScreen(QRect(wanted, size), screen), size);
+    for (const int x : candidates(wanted.x(), size.width(), screen.left(), screen.right() + 1,
+                                  obstacles, true)) {
+        for (const int y : candidates(wanted.y(), size.height(), screen.top(),
+                                      screen.bottom() + 1, obstacles, false)) {
+            const QRect frame(QPoint(x, y), size);
+            if (screen.contains(frame) &&
+                cost(frame, editor, controls, wanted) < cost(best, editor, controls, wanted))
+                best = frame;
+        }
     }
-    return withinScreen(QRect(wanted, size), screen);
+    return best.topLeft();
 }
 
 QPoint withinScreen(const QRect &frame, const QRect &screen)

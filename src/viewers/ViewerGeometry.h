@@ -14,9 +14,9 @@ namespace ViewerGeometry {
 QSize clientSize(QSize content, QSize room, int bar);
 
 // The top left of a window frame of `size` that is first shown beside the editor's frame
-// `editor`, `placeDown` (0 to 1) of its height below its top: the nearest place within
-// `screen` that covers nothing of the editor; else the nearest that covers none of
-// `controls` (the editor's buttons and scroll bars); else that place moved into the screen.
+// `editor`, `placeDown` (0 to 1) of its height below its top: the place within `screen`
+// nearest to that which covers the fewest of `controls` (the editor's menus, buttons
+// and scroll bars), and rather nothing of the editor at all.
 QPoint firstPlace(const QRect &editor, const QList<QRect> &controls, QSize size,
                   const QRect &screen, double placeDown);
 

@@ -3,6 +3,7 @@
 #include "viewers/ViewerGeometry.h"
 
 #include <QAbstractButton>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,7 +20,8 @@ QMargins marginsOf(const QWidget &window)
             frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
-// What a viewer must leave visible of the editor when it can't stand clear of all of it.
+// What a viewer must leave visible of the editor when it can't stand clear of all of it:
+// its menus, buttons and scroll bars.
 QList<QRect> controlsOf(const QWidget &editor)
 {
     QList<QRect> controls;
@@ -32,6 +34,13 @@ QList<QRect> controlsOf(const QWidget &editor)
         // The viewers are the editor's children too, but windows of their own.
         if (widget->window() == &editor && widget->isVisible())
             controls.append(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+    }
+    // Of the menu bar, its menus' titles: the rest of it is empty.
+    for (const QMenuBar *menuBar : editor.findChildren<QMenuBar *>()) {
+        for (QAction *menu : menuBar->actions()) {
+            const QRect title = menuBar->actionGeometry(menu);
+            controls.append(QRect(menuBar->mapToGlobal(title.topLeft()), title.size()));
+        }
     }
     return controls;
 }

@@ -141,6 +141,9 @@ TEST(ViewerGeometry, FirstPlaceKeepsTheEditorVisible)
          {92, 0}},
         {"no room clear of the editor: clear of its controls", {0, 0, 1000, 780},
          {{880, 30, 110, 50}, {980, 90, 15, 600}}, {500, 300}, 0.0, {372, 0}},
+        {"as wide as the screen: where it covers no control", {0, 0, 1000, 780},
+         {{0, 0, 1000, 20}, {880, 30, 110, 50}, {980, 90, 15, 600}}, {1280, 100}, 0.0,
+         {0, 698}},
         {"no room at all: into the screen", editor, controls, {1280, 800}, 0.0, {0, 0}},
     };
     for (const Case &c : cases) {
