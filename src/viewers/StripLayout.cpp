@@ -11,9 +11,9 @@ constexpr int LabelGap = 2; // between the label and the first checkbox
 
 QRect StripLayout::paintBoxIn(int clientWidth) const
 {
-    return QRect(paintBox.topLeft(),
-                 QSize(std::max(paintBox.width(), clientWidth - paintBox.left()),
-                       paintBox.height()));
+    return QRect(
+        paintBox.topLeft(),
+        QSize(std::max(paintBox.width(), clientWidth - paintBox.left()), paintBox.height()));
 }
 
 StripLayout StripLayout::forTiles(int tileCount, int labelWidth)

@@ -61,10 +61,10 @@ QPoint firstPlace(const QRect &editor, const QList<QRect> &controls, QSize size,
                         editor.top() + static_cast<int>(placeDown * editor.height()));
     const QList<QRect> obstacles = QList<QRect>{editor} + controls;
     QRect best(withinScreen(QRect(wanted, size), screen), size);
-    for (const int x : candidates(wanted.x(), size.width(), screen.left(), screen.right() + 1,
-                                  obstacles, true)) {
-        for (const int y : candidates(wanted.y(), size.height(), screen.top(),
-                                      screen.bottom() + 1, obstacles, false)) {
+    for (const int x :
+         candidates(wanted.x(), size.width(), screen.left(), screen.right() + 1, obstacles, true)) {
+        for (const int y : candidates(wanted.y(), size.height(), screen.top(), screen.bottom() + 1,
+                                      obstacles, false)) {
             const QRect frame(QPoint(x, y), size);
             if (screen.contains(frame) &&
                 cost(frame, editor, controls, wanted) < cost(best, editor, controls, wanted))
@@ -76,8 +76,10 @@ QPoint firstPlace(const QRect &editor, const QList<QRect> &controls, QSize size,
 
 QPoint withinScreen(const QRect &frame, const QRect &screen)
 {
-    const int x = std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width()));
-    const int y = std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height()));
+    const int x =
+        std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width()));
+    const int y =
+        std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height()));
     return QPoint(x, y);
 }
 

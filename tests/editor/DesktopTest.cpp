@@ -185,8 +185,10 @@ TEST_F(Desktop, HelpOpensTheBrowserAtTheItem)
         const char *highlighted; // nothing when null
         int item;
     };
-    const Case cases[] = {{"File1", nullptr, 4100}, {"Image1", nullptr, 4200},
-                          {"Help1", nullptr, 4300}, {"File1", "Open", 4103},
+    const Case cases[] = {{"File1", nullptr, 4100},
+                          {"Image1", nullptr, 4200},
+                          {"Help1", nullptr, 4300},
+                          {"File1", "Open", 4103},
                           {"Image1", "RemoveBack_m", 4200}};
     for (const Case &c : cases) {
         started.clear();

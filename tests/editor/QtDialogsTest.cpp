@@ -27,7 +27,8 @@ TEST(QtDialogs, FileDialogsShowEveryColumnWhole)
             QAbstractItemView *view = dialog->findChild<QTreeView *>(u"treeView"_s);
             ASSERT_NE(view, nullptr);
             const QHeaderView *header = static_cast<QTreeView *>(view)->header();
-            EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; }));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; }));
             QTest::qWait(50);
             for (int column = 0; column < 4; ++column) {
                 EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << column;
@@ -38,7 +39,8 @@ TEST(QtDialogs, FileDialogsShowEveryColumnWhole)
         });
         const UserDialogs::FileDialog spec{u"Open Skin File"_s, u"Skin Files (*.skn)"_s, u"skn"_s,
                                            folder.path()};
-        const QString chosen = save ? dialogs.saveFile(nullptr, spec) : dialogs.openFile(nullptr, spec);
+        const QString chosen =
+            save ? dialogs.saveFile(nullptr, spec) : dialogs.openFile(nullptr, spec);
         EXPECT_EQ(chosen, QString());
         EXPECT_TRUE(looked) << save;
     }

@@ -29,6 +29,5 @@ inline void PrintTo(const QSize &size, std::ostream *os)
 
 inline void PrintTo(const QRect &rect, std::ostream *os)
 {
-    *os << rect.width() << " x " << rect.height() << " at (" << rect.x() << ", " << rect.y()
-        << ')';
+    *os << rect.width() << " x " << rect.height() << " at (" << rect.x() << ", " << rect.y() << ')';
 }

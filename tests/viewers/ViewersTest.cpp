@@ -102,10 +102,10 @@ TEST(ViewerGeometry, ClientSizeLeavesRoomForTheScrollBars)
         QSize client;
     };
     const Case cases[] = {
-        {{656, 75}, {1240, 740}, {656, 75}},     // fits
-        {{64, 48}, {1240, 740}, {64, 48}},       // small: no band around it
-        {{1556, 75}, {1240, 740}, {1240, 90}},   // too wide: the bar goes under the boxes
-        {{300, 1000}, {1240, 740}, {315, 740}},  // too tall: the bar goes beside
+        {{656, 75}, {1240, 740}, {656, 75}},    // fits
+        {{64, 48}, {1240, 740}, {64, 48}},      // small: no band around it
+        {{1556, 75}, {1240, 740}, {1240, 90}},  // too wide: the bar goes under the boxes
+        {{300, 1000}, {1240, 740}, {315, 740}}, // too tall: the bar goes beside
         {{1500, 1000}, {1240, 740}, {1240, 740}},
         {{1230, 730}, {1240, 740}, {1230, 730}}, // just fits
         {{1250, 730}, {1240, 740}, {1240, 740}}, // the bar for the width takes the height
@@ -135,14 +135,24 @@ TEST(ViewerGeometry, FirstPlaceKeepsTheEditorVisible)
     const Case cases[] = {
         {"beside on the right", editor, controls, {600, 100}, 0.0, {648, 0}},
         {"beside, half way down", editor, controls, {64, 48}, 0.5, {648, 310}},
-        {"too wide for the right: under the editor", editor, controls, {656, 100}, 0.0,
-         {624, 628}},
-        {"on the left where the editor stands right", {600, 0, 640, 620}, {}, {500, 100}, 0.0,
+        {"too wide for the right: under the editor", editor, controls, {656, 100}, 0.0, {624, 628}},
+        {"on the left where the editor stands right",
+         {600, 0, 640, 620},
+         {},
+         {500, 100},
+         0.0,
          {92, 0}},
-        {"no room clear of the editor: clear of its controls", {0, 0, 1000, 780},
-         {{880, 30, 110, 50}, {980, 90, 15, 600}}, {500, 300}, 0.0, {372, 0}},
-        {"as wide as the screen: where it covers no control", {0, 0, 1000, 780},
-         {{0, 0, 1000, 20}, {880, 30, 110, 50}, {980, 90, 15, 600}}, {1280, 100}, 0.0,
+        {"no room clear of the editor: clear of its controls",
+         {0, 0, 1000, 780},
+         {{880, 30, 110, 50}, {980, 90, 15, 600}},
+         {500, 300},
+         0.0,
+         {372, 0}},
+        {"as wide as the screen: where it covers no control",
+         {0, 0, 1000, 780},
+         {{0, 0, 1000, 20}, {880, 30, 110, 50}, {980, 90, 15, 600}},
+         {1280, 100},
+         0.0,
          {0, 698}},
         {"no room at all: into the screen", editor, controls, {1280, 800}, 0.0, {0, 0}},
     };
@@ -246,9 +256,9 @@ TEST(ImgViewer, PaintBoxFollowsTheWindowsWidthInWhite)
     viewer.resize(layout.client.width() + 100, layout.client.height());
     QCoreApplication::processEvents();
     auto *paintBox = viewer.findChild<QWidget *>(u"PB"_s);
-    EXPECT_EQ(paintBox->geometry(), QRect(layout.paintBox.topLeft(),
-                                          QSize(layout.paintBox.width() + 100,
-                                                layout.paintBox.height())));
+    EXPECT_EQ(paintBox->geometry(),
+              QRect(layout.paintBox.topLeft(),
+                    QSize(layout.paintBox.width() + 100, layout.paintBox.height())));
     const QImage painted = paintBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(painted.pixel(layout.stripWidth + 50, 30), qRgb(255, 255, 255));
     EXPECT_EQ(painted.pixel(layout.stripWidth, 30), qRgb(0, 0, 0)) << "the last line stays";
