@@ -1,9 +1,29 @@
 #include "editor/QtDialogs.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
 
 namespace {
+
+// Qt's own dialog opens too small for its columns, and cuts the size, type and date.
+void makeColumnsReadable(QFileDialog &dialog)
+{
+    if (const QScreen *screen = dialog.screen())
+        dialog.resize(QSize(860, 540).boundedTo(screen->availableGeometry().size() * 9 / 10));
+    auto *view = dialog.findChild<QTreeView *>(u"treeView"_s);
+    if (!view)
+        return; // the desktop's own dialog
+    QHeaderView *header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
 
 QString runFileDialog(QWidget *parent, const UserDialogs::FileDialog &spec,
                       QFileDialog::AcceptMode mode)
@@ -15,6 +35,7 @@ QString runFileDialog(QWidget *parent, const UserDialogs::FileDialog &spec,
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);
+    makeColumnsReadable(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();

@@ -2,6 +2,7 @@
 
 #include "desktop/BrowserLauncher.h"
 #include "editor/EditorRules.h"
+#include "editor/ExposeWatcher.h"
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
@@ -331,7 +332,9 @@ void TMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!Shown) {
         Shown = true;
-        guarded([this] { FormShow(); });
+        // Once the window is on the screen, so that a message at start-up stands over it
+        // and the viewers find the window where it is.
+        ExposeWatcher::whenExposed(*this, [this] { guarded([this] { FormShow(); }); });
     }
 }
 
@@ -341,16 +344,16 @@ void TMain::FormShow()
         New1Click();
         return;
     }
-    // The program's folder is the current one, as on the desktop it was made for; a user
-    // in a terminal means the folder he started from, so that one is tried next.
+    // A user in a terminal means the folder he started from; the program's folder, the
+    // current one, is tried next, as on the desktop the program was made for.
     QString path = Env.arguments.first();
     if (QDir::isRelativePath(path)) {
-        const QString fromProgram = QDir(Env.exeDir).filePath(path);
-        const QString fromStart = QDir(Env.startDir).filePath(path);
-        if (QFileInfo(fromProgram).isFile() || !QFileInfo(fromStart).isFile())
-            path = fromProgram;
-        else
-            path = fromStart;
+        for (const QString &folder : {Env.startDir, Env.exeDir}) {
+            if (const QString found = QDir(folder).filePath(path); QFileInfo(found).isFile()) {
+                path = found;
+                break;
+            }
+        }
     }
     OpenSkin(path);
 }
@@ -384,7 +387,8 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (const auto *menu = qobject_cast<QMenu *>(watched)) {
-            helpRequested(menu->activeAction());
+            // Nothing highlighted yet: the open menu's own topic.
+            helpRequested(menu->activeAction() ? menu->activeAction() : menu->menuAction());
             return true;
         }
     }

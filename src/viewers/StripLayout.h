@@ -11,13 +11,19 @@ struct StripLayout
     int tileCount;
     int tileSize;
     int stripWidth;
-    QSize client;   // the window's client area
+    QSize client;   // the window's least client area
     QRect paintBox; // the strip's drawing surface: index numbers, tiles, lines
     int labelTop;   // of the "Transparent" label
     int boxTop;     // of the checkboxes
 
     // Left edge of tile i's checkbox, under the tile's centre.
-    int boxLeft(int tile) const { return tile * tileSize + tileSize / 2 + 50; }
+    int boxLeft(int tile) const { return paintBox.left() - 5 + tile * tileSize + tileSize / 2; }
 
-    static StripLayout forTiles(int tileCount);
+    // The drawing surface in a client area `clientWidth` wide: it follows a wider window,
+    // and the strip keeps its size.
+    QRect paintBoxIn(int clientWidth) const;
+
+    // The strip starts 55 pixels in, or further when the "Transparent" label, `labelWidth`
+    // wide at the left of the checkboxes' row, would reach under the first checkbox.
+    static StripLayout forTiles(int tileCount, int labelWidth);
 };

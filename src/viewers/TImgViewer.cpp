@@ -53,6 +53,7 @@ TImgViewer::TImgViewer(SkinTextAccess &main, QWidget *parent)
         label->setFont(pixelFont(11, false));
         label->adjustSize();
     }
+    content()->installEventFilter(this);
     resize(518, 123);
 }
 
@@ -63,10 +64,10 @@ void TImgViewer::ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString 
         delete box;
     Boxes.clear();
     ImgSize->setText(u"%1 px"_s.arg(bitmap.height()));
-    Layout = StripLayout::forTiles(tileCount);
-    PB->setGeometry(Layout.paintBox);
-    TranspLbl->move(2, Layout.labelTop);
     TranspLbl->adjustSize();
+    Layout = StripLayout::forTiles(tileCount, TranspLbl->width());
+    PB->setGeometry(Layout.paintBoxIn(content()->width()));
+    TranspLbl->move(2, Layout.labelTop);
     for (int i = 0; i < Layout.tileCount; ++i) {
         auto *box = new QCheckBox(content());
         box->resize(18, box->sizeHint().height());
@@ -80,6 +81,13 @@ void TImgViewer::ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString 
     }
     PB->update();
     showContent(Layout.client);
+}
+
+bool TImgViewer::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == content() && event->type() == QEvent::Resize)
+        PB->setGeometry(Layout.paintBoxIn(content()->width()));
+    return ViewerWindow::eventFilter(watched, event);
 }
 
 bool TImgViewer::event(QEvent *event)

@@ -31,6 +31,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormActivate();
@@ -40,7 +41,7 @@ private:
 
     SkinTextAccess &Main;
     const ::Bitmap *Bitmap = nullptr;
-    StripLayout Layout = StripLayout::forTiles(1);
+    StripLayout Layout = StripLayout::forTiles(1, 0);
     std::vector<QCheckBox *> Boxes;
     PaintBox *PB;
     QLabel *TranspLbl;

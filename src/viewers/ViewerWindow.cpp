@@ -1,10 +1,51 @@
 #include "viewers/ViewerWindow.h"
 
+#include "viewers/ViewerGeometry.h"
+
+#include <QAbstractButton>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
-#include <algorithm>
+namespace {
+
+QMargins marginsOf(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// What a viewer must leave visible of the editor when it can't stand clear of all of it:
+// its menus, buttons and scroll bars.
+QList<QRect> controlsOf(const QWidget &editor)
+{
+    QList<QRect> controls;
+    QList<QWidget *> widgets;
+    for (QAbstractButton *button : editor.findChildren<QAbstractButton *>())
+        widgets.append(button);
+    for (QScrollBar *bar : editor.findChildren<QScrollBar *>())
+        widgets.append(bar);
+    for (const QWidget *widget : widgets) {
+        // The viewers are the editor's children too, but windows of their own.
+        if (widget->window() == &editor && widget->isVisible())
+            controls.append(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+    }
+    // Of the menu bar, its menus' titles: the rest of it is empty.
+    for (const QMenuBar *menuBar : editor.findChildren<QMenuBar *>()) {
+        for (QAction *menu : menuBar->actions()) {
+            const QRect title = menuBar->actionGeometry(menu);
+            controls.append(QRect(menuBar->mapToGlobal(title.topLeft()), title.size()));
+        }
+    }
+    return controls;
+}
+
+} // namespace
 
 ViewerWindow::ViewerWindow(const QString &caption, QWidget *parent, double placeDown)
     : QWidget(parent, Qt::Tool), m_scroll(new QScrollArea(this)), m_content(new QWidget),
@@ -12,7 +53,10 @@ ViewerWindow::ViewerWindow(const QString &caption, QWidget *parent, double place
 {
     setWindowTitle(caption);
     m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_content);
+    // Not the scroll area's own least size, which would leave a band around a small picture.
+    m_scroll->setMinimumSize(1, 1);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
@@ -20,20 +64,40 @@ ViewerWindow::ViewerWindow(const QString &caption, QWidget *parent, double place
 
 void ViewerWindow::showContent(QSize size)
 {
-    m_content->setFixedSize(size);
-    const QRect screenArea =
-        screen() ? screen()->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
-    // Room for the window's frame.
-    resize(size.boundedTo(screenArea.size() - QSize(40, 80)));
+    m_content->setMinimumSize(size);
+    const QRect screen = screenArea();
+    const QMargins frame = frameMargins();
+    const QSize client = ViewerGeometry::clientSize(
+        size, screen.size().shrunkBy(frame), style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    resize(client);
+    const QSize frameSize = client.grownBy(frame);
     if (!m_placed && parentWidget()) {
-        // First shown beside the editor rather than over it, as far as the screen allows.
         m_placed = true;
-        const QRect editor = parentWidget()->window()->frameGeometry();
-        QPoint at(editor.right() + 8,
-                  editor.top() + static_cast<int>(m_placeDown * editor.height()));
-        at.setX(std::max(screenArea.left(), std::min(at.x(), screenArea.right() - width() - 8)));
-        at.setY(std::max(screenArea.top(), std::min(at.y(), screenArea.bottom() - height() - 40)));
-        move(at);
+        move(placeFrame(frameSize));
+    } else {
+        move(ViewerGeometry::withinScreen(QRect(pos(), frameSize), screen));
     }
     show();
+}
+
+QRect ViewerWindow::screenArea() const
+{
+    const QScreen *screen = parentWidget() ? parentWidget()->window()->screen() : this->screen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1 << 14, 1 << 14);
+}
+
+// Before its first show the window's frame is unknown; the editor's is the best guess.
+QMargins ViewerWindow::frameMargins() const
+{
+    const QMargins own = marginsOf(*this);
+    if (!own.isNull() || !parentWidget())
+        return own;
+    return marginsOf(*parentWidget()->window());
+}
+
+QPoint ViewerWindow::placeFrame(QSize frame) const
+{
+    const QWidget &editor = *parentWidget()->window();
+    return ViewerGeometry::firstPlace(editor.frameGeometry(), controlsOf(editor), frame,
+                                      screenArea(), m_placeDown);
 }

@@ -4,25 +4,30 @@
 
 class QScrollArea;
 
-// A viewer window: a tool window beside the editor whose content has a fixed size and
+// A viewer window: a tool window beside the editor whose content has a least size and
 // scrolls when it is larger than the screen. Closing it only hides it.
 class ViewerWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // The window is first shown to the right of `parent`'s window, `placeDown` of its
-    // height below its top.
+    // The window is first shown beside `parent`'s window, as near as it can to its right
+    // and `placeDown` of its height below its top.
     ViewerWindow(const QString &caption, QWidget *parent, double placeDown);
 
-    // The surface that holds the viewer's components, at its fixed size.
+    // The surface that holds the viewer's components; it fills the window and is never
+    // smaller than the size the viewer last showed.
     QWidget *content() const { return m_content; }
 
 protected:
-    // Gives the content `size` and the window the same client size, as far as the screen
-    // allows; then shows the window.
+    // Gives the content `size` and the window the same client size, with scroll bars
+    // where the screen allows no more; places the window within the screen and shows it.
     void showContent(QSize size);
 
 private:
+    QRect screenArea() const;
+    QMargins frameMargins() const;
+    QPoint placeFrame(QSize frame) const;
+
     QScrollArea *m_scroll;
     QWidget *m_content;
     double m_placeDown;

@@ -185,6 +185,29 @@ TEST_F(Desktop, HelpOpensTheBrowserAtTheItem)
     EXPECT_EQ(started, (QList<QStringList>{{browser, page + u"?item=4000"_s}}))
         << "F1 without a menu open: the main window's topic";
 
+    struct Case
+    {
+        const char *menu;
+        const char *highlighted; // nothing when null
+        int item;
+    };
+    const Case cases[] = {{"File1", nullptr, 4100},
+                          {"Image1", nullptr, 4200},
+                          {"Help1", nullptr, 4300},
+                          {"File1", "Open", 4103},
+                          {"Image1", "RemoveBack_m", 4200}};
+    for (const Case &c : cases) {
+        started.clear();
+        auto *menu = main->findChild<QMenu *>(QString::fromLatin1(c.menu));
+        menu->popup(main->mapToGlobal(QPoint(10, 10)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        menu->setActiveAction(c.highlighted ? action(c.highlighted) : nullptr);
+        QTest::keyClick(menu, Qt::Key_F1);
+        EXPECT_EQ(started, (QList<QStringList>{{browser, page + u"?item=%1"_s.arg(c.item)}}))
+            << c.menu << " " << (c.highlighted ? c.highlighted : "nothing highlighted");
+        menu->hide();
+    }
+
     started.clear();
     QFile::remove(exeDir.filePath(u"help/index.htm"_s));
     trigger("Content1");

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +18,9 @@ void EditorFixture::start(const QStringList &arguments)
     bgView = std::make_unique<TBGView>(main.get());
     main->setViewers(imgViewer.get(), bgView.get());
     main->show();
+    // The start-up document comes once the window is on the screen.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    QCoreApplication::processEvents();
 }
 
 // The viewers are the window's children: gone before it, not with it.

@@ -53,6 +53,8 @@ TEST_F(Lifecycle, StartsWithANewDocument)
 TEST_F(Lifecycle, StartsWithoutDocumentWhenTheArgumentNamesNoFile)
 {
     start({u"/no/such.skn"_s, u"ignored.skn"_s});
+    ASSERT_FALSE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(dialogs.shown.first().overShownWindow) << "the box comes over the window";
     EXPECT_EQ(dialogs.takeMessages(), QStringList{u"/no/such.skn doesn't exist"_s});
     EXPECT_EQ(caption(), u"Tarnby Skin Tool"_s);
     EXPECT_EQ(box("SkinFile"), QString());
@@ -67,14 +69,37 @@ TEST_F(Lifecycle, OpensTheFirstArgumentOnly)
     EXPECT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn]"_s);
 }
 
-TEST_F(Lifecycle, RelativeArgumentIsLookedUpInTheProgramFolderThenTheStartFolder)
+TEST_F(Lifecycle, RelativeArgumentIsLookedUpInTheStartFolderThenTheProgramFolder)
 {
-    writeFile(exeDir.filePath(u"Prog.skn"_s), makeSkin(validSkinText(), Strip));
-    writeWood();
-    start({u"Prog.skn"_s});
-    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Prog.skn]"_s);
-    start({u"Wood.skn"_s});
-    EXPECT_EQ(main->skinFileName(), QFileInfo(docPath(u"Wood.skn"_s)).absoluteFilePath());
+    const QByteArray skin = makeSkin(validSkinText(), Strip);
+    writeFile(exeDir.filePath(u"Both.skn"_s), skin);
+    writeFile(docPath(u"Both.skn"_s), skin);
+    writeFile(exeDir.filePath(u"Prog.skn"_s), skin);
+    writeFile(docPath(u"sub/Start.skn"_s), skin);
+    struct Case
+    {
+        QString argument;
+        QString opened;
+    };
+    const Case cases[] = {
+        {u"Both.skn"_s, docPath(u"Both.skn"_s)},
+        {u"sub/Start.skn"_s, docPath(u"sub/Start.skn"_s)},
+        {u"Prog.skn"_s, exeDir.filePath(u"Prog.skn"_s)},
+    };
+    for (const Case &c : cases) {
+        start({c.argument});
+        EXPECT_EQ(main->skinFileName(), QFileInfo(c.opened).absoluteFilePath())
+            << c.argument.toStdString();
+        EXPECT_EQ(dialogs.takeMessages(), QStringList());
+    }
+    start({u"Both.skn"_s});
+    type(u"; mine"_s);
+    trigger("Save1");
+    EXPECT_TRUE(readFile(docPath(u"Both.skn"_s)).startsWith("; mine"));
+    EXPECT_EQ(readFile(exeDir.filePath(u"Both.skn"_s)), skin) << "the program's copy stays";
+
+    start({u"None.skn"_s});
+    EXPECT_EQ(dialogs.takeMessages(), QStringList{u"None.skn doesn't exist"_s});
 }
 
 TEST_F(Lifecycle, OpenFillsSlotsViewersAndStatus)
@@ -248,8 +273,34 @@ TEST_F(Lifecycle, HintsGoToTheStatusBar)
     QStatusTipEvent tip(u"Open an existing skin"_s);
     QCoreApplication::sendEvent(main.get(), &tip);
     EXPECT_EQ(main->statusBar()->currentMessage(), u"Open an existing skin"_s);
+    struct Case
+    {
+        const char *action;
+        QString hint;
+    };
+    const Case cases[] = {
+        {"New1", u"Create a new skin file"_s},
+        {"NewfromTemplate1", u"New skin from a template file"_s},
+        {"Open", u"Open an existing skin"_s},
+        {"Save1", u"Save the skin"_s},
+        {"SaveAs1", u"Save the skin with a new name"_s},
+        {"Exit1", u"Exit the program"_s},
+        {"View", u"View the skin image file"_s},
+        {"AssSkin_m", u"Assign an external image"_s},
+        {"ImbedSkin_m", u"Imbed the externally linked file into the skin file"_s},
+        {"ExportSkin_m", u"Export the imbedded image to a file"_s},
+        {"AssBack_m", QString()},
+        {"ImbedBack_m", QString()},
+        {"ExportBack_m", QString()},
+        {"RemoveBack_m", QString()},
+        {"Validate1", u"Check the validity of the skin"_s},
+        {"Content1", u"Show help content"_s},
+        {"About1", u"About this tool"_s},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(main->findChild<QAction *>(QString::fromLatin1(c.action))->statusTip(), c.hint)
+            << c.action;
     const QAction *open = main->findChild<QAction *>(u"Open"_s);
-    EXPECT_EQ(open->statusTip(), u"Open an existing skin"_s);
     EXPECT_EQ(open->shortcut(), QKeySequence(u"Ctrl+O"_s));
     EXPECT_EQ(main->findChild<QAction *>(u"Exit1"_s)->shortcut(), QKeySequence(u"Alt+X"_s));
     EXPECT_EQ(open->property("HelpContext").toInt(), 4103);

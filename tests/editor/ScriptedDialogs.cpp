@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+#include <QWindow>
+
 using namespace Qt::StringLiterals;
 
-void ScriptedDialogs::message(QWidget *, const QString &text, const QString &title)
+void ScriptedDialogs::message(QWidget *parent, const QString &text, const QString &title)
 {
-    shown.append({u"message"_s, text, title});
+    const QWindow *window = parent ? parent->window()->windowHandle() : nullptr;
+    shown.append({u"message"_s, text, title, window && window->isVisible()});
 }
 
 UserDialogs::Answer ScriptedDialogs::question(QWidget *, const QString &text, const QString &title,

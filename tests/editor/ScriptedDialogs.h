@@ -12,9 +12,10 @@ class ScriptedDialogs : public UserDialogs
 public:
     struct Shown
     {
-        QString kind;  // "message", "question", "open" or "save"
-        QString text;  // the message, or the file dialog's title
-        QString title; // the box's title, or the file dialog's start
+        QString kind;                 // "message", "question", "open" or "save"
+        QString text;                 // the message, or the file dialog's title
+        QString title;                // the box's title, or the file dialog's start
+        bool overShownWindow = false; // the parent's window was on the screen
     };
 
     QList<Answer> answers;

@@ -1,0 +1,47 @@
+#include "editor/QtDialogs.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+
+using namespace Qt::StringLiterals;
+
+TEST(QtDialogs, FileDialogsShowEveryColumnWhole)
+{
+    QTemporaryDir folder;
+    writeFile(folder.filePath(u"A skin with a rather long name.skn"_s), QByteArray(123456, 'x'));
+    QtDialogs dialogs;
+    for (const bool save : {false, true}) {
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            // The tree's own width hint is protected; the item view's is the same call.
+            QAbstractItemView *view = dialog->findChild<QTreeView *>(u"treeView"_s);
+            ASSERT_NE(view, nullptr);
+            const QHeaderView *header = static_cast<QTreeView *>(view)->header();
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; }));
+            QTest::qWait(50);
+            for (int column = 0; column < 4; ++column) {
+                EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << column;
+                EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
+            }
+            looked = true;
+            dialog->reject();
+        });
+        const UserDialogs::FileDialog spec{u"Open Skin File"_s, u"Skin Files (*.skn)"_s, u"skn"_s,
+                                           folder.path()};
+        const QString chosen =
+            save ? dialogs.saveFile(nullptr, spec) : dialogs.openFile(nullptr, spec);
+        EXPECT_EQ(chosen, QString());
+        EXPECT_TRUE(looked) << save;
+    }
+}
