@@ -18,7 +18,7 @@ TBGView::TBGView(QWidget *parent)
 
 void TBGView::ShowBackground(const ::Bitmap &bitmap)
 {
-    Bitmap = &bitmap;
+    Image = bitmap.image();
     setWindowTitle(u"BG %1 x %2 px"_s.arg(bitmap.width()).arg(bitmap.height()));
     PB->setGeometry(0, 0, bitmap.width(), bitmap.height());
     PB->update();
@@ -27,6 +27,5 @@ void TBGView::ShowBackground(const ::Bitmap &bitmap)
 
 void TBGView::PBPaint(QPainter &painter) const
 {
-    if (Bitmap)
-        painter.drawImage(QPoint(0, 0), Bitmap->image());
+    painter.drawImage(QPoint(0, 0), Image);
 }

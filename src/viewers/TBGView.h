@@ -2,13 +2,13 @@
 
 #include "viewers/ViewerWindow.h"
 
+#include <QImage>
+
 class Bitmap;
 class PaintBox;
 
 // The background viewer: the background at its own size, one image pixel per screen
-// pixel, its size in the caption. It shows the bitmap of the editor's background slot
-// itself; the editor gives it a new one or hides the viewer whenever it releases that
-// bitmap.
+// pixel, its size in the caption.
 class TBGView : public ViewerWindow
 {
     Q_OBJECT
@@ -20,6 +20,6 @@ public:
 private:
     void PBPaint(QPainter &painter) const;
 
-    const ::Bitmap *Bitmap = nullptr;
+    QImage Image; // its own copy: the slot may change or go while it is shown
     PaintBox *PB;
 };

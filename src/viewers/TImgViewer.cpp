@@ -59,7 +59,7 @@ TImgViewer::TImgViewer(SkinTextAccess &main, QWidget *parent)
 
 void TImgViewer::ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString &transparent)
 {
-    Bitmap = &bitmap;
+    Image = bitmap.image();
     for (QCheckBox *box : Boxes)
         delete box;
     Boxes.clear();
@@ -118,11 +118,11 @@ void TImgViewer::BoxClick(QCheckBox *box)
 void TImgViewer::PBPaint(QPainter &painter, const QRect &clip) const
 {
     painter.fillRect(clip, Qt::white);
-    if (!Bitmap)
+    if (Image.isNull())
         return;
     const int tileSize = Layout.tileSize;
     // Nearest neighbour: the pixels of small tiles stay crisp when enlarged.
-    painter.drawImage(QRect(0, 20, Layout.stripWidth, tileSize), Bitmap->image());
+    painter.drawImage(QRect(0, 20, Layout.stripWidth, tileSize), Image);
     const QFontMetrics metrics(painter.font());
     painter.setPen(Qt::black);
     for (int n = 0; n < Layout.tileCount; ++n) {

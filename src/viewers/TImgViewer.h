@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 #include "viewers/StripLayout.h"
 #include "viewers/ViewerWindow.h"
 
@@ -13,9 +15,7 @@ class QLineEdit;
 class SkinTextAccess;
 
 // The skin image viewer: the tile strip, each tile's index above it and a checkbox under
-// it that shows and sets the tile's transparency in the skin text. It shows the bitmap of
-// the editor's strip slot itself; the editor gives it a new one or hides the viewer
-// whenever it releases that bitmap.
+// it that shows and sets the tile's transparency in the skin text.
 class TImgViewer : public ViewerWindow
 {
     Q_OBJECT
@@ -40,7 +40,7 @@ private:
     void setBoxStates(const QString &transparent);
 
     SkinTextAccess &Main;
-    const ::Bitmap *Bitmap = nullptr;
+    QImage Image; // its own copy: the slot may change or go while it is shown
     StripLayout Layout = StripLayout::forTiles(1, 0);
     std::vector<QCheckBox *> Boxes;
     PaintBox *PB;
