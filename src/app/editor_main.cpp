@@ -4,9 +4,11 @@
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
 #include "editor/TMain.h"
+#include "skin/QuietMessages.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
 
 #include <exception>
@@ -20,7 +22,11 @@ static std::unique_ptr<TBGView> BGView;
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    InstallQuietMessageHandler();
+    QApplication app(argc, argv); // takes its own options out of argv
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QFile::decodeName(argv[i]));
     QApplication::setApplicationName(QStringLiteral("Tarnby Skin Tool"));
     QApplication::setApplicationVersion(QStringLiteral("2.0"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -28,8 +34,8 @@ int main(int argc, char **argv)
         QtDialogs dialogs;
         const QString startDir = QDir::currentPath();
         Main = std::make_unique<TMain>(TMain::Environment{QApplication::applicationDirPath() + u'/',
-                                                          startDir, app.arguments().mid(1),
-                                                          &dialogs, &StartDetached});
+                                                          startDir, arguments, &dialogs,
+                                                          &StartDetached});
         AboutBox = std::make_unique<TAboutBox>(nullptr, [](const QString &) {});
         ImgViewer = std::make_unique<TImgViewer>(*Main, Main.get());
         BGView = std::make_unique<TBGView>(Main.get());

@@ -5,6 +5,7 @@
 #include "editor/EditorRules.h"
 #include "desktop/FileAssociation.h"
 #include "help/HelpRouting.h"
+#include "skin/FileBytes.h"
 #include "skin/ImagePath.h"
 #include "skin/SkinFormat.h"
 #include "editor/SkinText.h"
@@ -436,10 +437,11 @@ void TMain::NewfromTemplate1Click()
 {
     if (!QuerySave())
         return;
+    // First: a template that is there but can't be read leaves the document as it was.
+    LoadSkinText(ExeDir + u"Template.skn"_s, true);
     ClearSlot(SkinSlot);
     ClearSlot(BackgroundSlot);
     ImagesChanged = false;
-    LoadSkinText(ExeDir + u"Template.skn"_s, true);
     Edit->document()->setModified(true);
     SkinFileName.clear();
     UpdateCaption();
@@ -460,8 +462,8 @@ void TMain::OpenClick()
 
 bool TMain::OpenSkin(const QString &path)
 {
-    if (!QFileInfo(path).isFile()) {
-        error(path + u" doesn't exist"_s);
+    if (const QString problem = FileProblem(path); !problem.isEmpty()) {
+        error(problem);
         return false;
     }
     {
@@ -634,13 +636,15 @@ void TMain::setEditLines(const QStringList &lines)
 
 void TMain::LoadSkinText(const QString &path, bool caretToTop)
 {
+    // Throws before anything changes for a file that is there but can't be read.
+    QFile file;
+    const bool opened = OpenFileForReading(file, path);
     const QTextCursor caret = Edit->textCursor();
     const int line = caret.blockNumber();
     const int column = caret.positionInBlock();
     UserEdit = false;
     Edit->clear();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!opened) {
         UserEdit = true;
         return;
     }

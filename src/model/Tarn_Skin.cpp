@@ -42,10 +42,11 @@ QImage square(const QImage &strip, int x, int side)
 Tarn_Skin::Tarn_Skin(const QString &fileName, int blendWeight)
     : FileName(fileName), BlendWeight(clampedWeight(blendWeight))
 {
-    // A folder is no skin file, as the platform's test for a file has it.
-    const bool exists = QFileInfo(fileName).isFile();
-    Load(exists ? std::optional(ReadFileBytes(fileName)) : std::nullopt, QFileInfo(fileName).path(),
-         {});
+    // A folder is no skin file, as the platform's test for a file has it; whatever else is
+    // there, the reading says what is wrong with it.
+    const QFileInfo info(fileName);
+    const bool exists = info.exists() && !info.isDir();
+    Load(exists ? std::optional(ReadFileBytes(fileName)) : std::nullopt, info.path(), {});
 }
 
 Tarn_Skin::Tarn_Skin(const QByteArray &skinFile, const QString &imageFolder,
@@ -107,7 +108,8 @@ std::optional<Bitmap> Tarn_Skin::ReadImage(const QByteArray &skinFile, const QSt
             return std::nullopt;
         const auto same = std::find_if(decoded.cbegin(), decoded.cend(),
                                        [&](const Bitmap &b) { return b.toBmp() == *bytes; });
-        return same != decoded.cend() ? *same : Bitmap::fromBmp(*bytes);
+        return same != decoded.cend() ? *same
+                                      : Bitmap::fromBmp(*bytes, SkinFormat::blockName(marker));
     }
     return LoadImageFile(ResolveImagePath(imageFolder, AnsiText::toText(value)));
 }
