@@ -81,4 +81,25 @@ QString largeSkinPath()
     return path;
 }
 
+QString manySectionsPath()
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ManySections.skn"));
+    if (!QFile::exists(path)) {
+        QByteArray text;
+        for (int i = 0; i < 2'000'000; ++i)
+            text += "[S" + QByteArray::number(i) + "]\nk=v\n";
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(text);
+    }
+    return path;
+}
+
+const QByteArray &oneLongLine()
+{
+    static const QByteArray line(50 << 20, 'x');
+    return line;
+}
+
 } // namespace BenchInputs

@@ -21,4 +21,11 @@ const QByteArray &largeStripBmp();
 const QByteArray &largeSkinFile();
 QString largeSkinPath();
 
+// Two million sections of one key each, "[Sn]" and "k=v" lines, written to a file: the
+// shape that costs most index per byte.
+QString manySectionsPath();
+
+// One line of 50 MB without a line end.
+const QByteArray &oneLongLine();
+
 } // namespace BenchInputs

@@ -1,10 +1,14 @@
 #include "app/SkinCheck.h"
 
+#include "model/SkinFindings.h"
 #include "model/Tarn_Skin.h"
+#include "skin/FileBytes.h"
+#include "skin/SkinFormat.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTextStream>
 
 #include <exception>
 
@@ -76,27 +80,54 @@ void addTileKeys(QJsonObject &json, const Tarn_Skin &skin)
 
 } // namespace
 
-SkinCheck::Result SkinCheck::check(const QString &file)
+// The report goes out in one write per file, and the first write that fails ends it.
+class Report
 {
+public:
+    explicit Report(QIODevice &device) : m_device(device) {}
+
+    void write(const QByteArray &bytes)
+    {
+        if (!m_failed && m_device.write(bytes) != bytes.size())
+            m_failed = true;
+    }
+    bool failed() const { return m_failed; }
+    QString errorString() const { return m_device.errorString(); }
+
+private:
+    QIODevice &m_device;
+    bool m_failed = false;
+};
+
+SkinCheck::Result SkinCheck::check(const QByteArray &file)
+{
+    const QString name = QFile::decodeName(file);
     try {
-        return {file, std::make_shared<Tarn_Skin>(file, 0), {}};
+        QFile skinFile;
+        if (!OpenFileForReading(skinFile, file, name))
+            return {file, nullptr, {}, u"%1 doesn't exist"_s.arg(name)};
+        const QByteArray bytes = ReadOpenFile(skinFile, MaxFileSize, name);
+        auto skin = std::make_shared<Tarn_Skin>(bytes, QFileInfo(name).path(), name, 0);
+        return {file, std::move(skin), SkinFormat::longLines(bytes), {}};
     } catch (const std::exception &e) {
-        return {file, nullptr, QString::fromLocal8Bit(e.what())};
+        return {file, nullptr, {}, QString::fromLocal8Bit(e.what())};
     }
 }
 
 QJsonObject SkinCheck::toJson(const Result &result)
 {
+    const QString file = QFile::decodeName(result.file);
     if (!result.skin) {
-        return {{u"file"_s, result.file},
+        return {{u"file"_s, file},
                 {u"ok"_s, false},
                 {u"messages"_s, QJsonArray()},
                 {u"error"_s, result.error}};
     }
     const Tarn_Skin &skin = *result.skin;
-    QJsonObject json{{u"file"_s, result.file},
-                     {u"ok"_s, skin.GetMessages().isEmpty()},
-                     {u"messages"_s, QJsonArray::fromStringList(skin.GetMessages())},
+    const QStringList findings = SkinFindings::findings(skin, result.longLines);
+    QJsonObject json{{u"file"_s, file},
+                     {u"ok"_s, findings.isEmpty()},
+                     {u"messages"_s, QJsonArray::fromStringList(findings)},
                      {u"image"_s, imageJson(skin.GetImage(0))},
                      {u"background"_s, imageJson(skin.GetImage(1))},
                      {u"imageFile"_s, skin.GetImageFileName(0)},
@@ -106,51 +137,60 @@ QJsonObject SkinCheck::toJson(const Result &result)
     return json;
 }
 
-int SkinCheck::run(const QStringList &arguments, QTextStream &out, QTextStream &err)
+int SkinCheck::run(const QByteArrayList &arguments, QIODevice &out, QIODevice &err)
 {
+    Report report(out);
+    Report errors(err);
     bool json = false;
     bool optionsDone = false;
-    QStringList files;
-    for (const QString &argument : arguments) {
-        if (!optionsDone && argument == "--"_L1) {
+    QByteArrayList files;
+    for (const QByteArray &argument : arguments) {
+        if (!optionsDone && argument == "--") {
             optionsDone = true;
-        } else if (!optionsDone && (argument == "-h"_L1 || argument == "--help"_L1)) {
-            out << Usage << '\n';
-            return AllOk;
-        } else if (!optionsDone && argument == "--json"_L1) {
+        } else if (!optionsDone && (argument == "-h" || argument == "--help")) {
+            report.write(Usage.toUtf8() + '\n');
+            return report.failed() ? Failed : AllOk;
+        } else if (!optionsDone && argument == "--json") {
             json = true;
-        } else if (!optionsDone && argument.startsWith(u'-') && argument != "-"_L1) {
-            err << "tarnby-skin-check: unknown option " << argument << '\n' << Usage << '\n';
+        } else if (!optionsDone && argument.startsWith('-') && argument != "-") {
+            errors.write("tarnby-skin-check: unknown option " + argument + '\n' + Usage.toUtf8() +
+                         '\n');
             return Failed;
         } else {
             files.append(argument);
         }
     }
     if (files.isEmpty()) {
-        err << Usage << '\n';
+        errors.write(Usage.toUtf8() + '\n');
         return Failed;
     }
 
     int exitCode = AllOk;
-    QJsonArray report;
-    for (const QString &file : files) {
+    QJsonArray results;
+    for (const QByteArray &file : files) {
         const Result result = check(file);
         if (!result.skin) {
             exitCode = Failed;
-            err << file << ": error: " << result.error << '\n';
-        } else if (!result.skin->GetMessages().isEmpty() && exitCode == AllOk) {
+            errors.write(file + ": error: " + result.error.toUtf8() + '\n');
+        } else if (!SkinFindings::findings(*result.skin, result.longLines).isEmpty() &&
+                   exitCode == AllOk) {
             exitCode = Findings;
         }
         if (json) {
-            report.append(toJson(result));
+            results.append(toJson(result));
         } else if (result.skin) {
-            const QStringList messages = result.skin->GetMessages();
-            for (const QString &message :
-                 messages.isEmpty() ? QStringList{u"Skin is OK"_s} : messages)
-                out << file << ": " << message << '\n';
+            QByteArray lines;
+            for (const QString &line : SkinFindings::report(*result.skin, result.longLines))
+                lines += file + ": " + line.toUtf8() + '\n';
+            report.write(lines);
         }
     }
     if (json)
-        out << QJsonDocument(report).toJson(QJsonDocument::Indented);
+        report.write(QJsonDocument(results).toJson(QJsonDocument::Indented));
+    if (report.failed()) {
+        errors.write(
+            "tarnby-skin-check: cannot write the report: " + report.errorString().toUtf8() + '\n');
+        return Failed;
+    }
     return exitCode;
 }

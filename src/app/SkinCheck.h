@@ -1,16 +1,18 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayList>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
-class QTextStream;
+class QIODevice;
 class Tarn_Skin;
 
 // tarnby-skin-check: loads each skin file given as the editor's validation does and
-// reports the model's findings, as text lines or as JSON.
+// reports the same findings, as text lines or as JSON.
 class SkinCheck
 {
 public:
@@ -21,17 +23,19 @@ public:
         Failed = 2
     };
 
-    // Runs the checker on the arguments after the program name; returns the exit code.
-    static int run(const QStringList &arguments, QTextStream &out, QTextStream &err);
+    // Runs the checker on the arguments after the program name, as the system's bytes;
+    // returns the exit code. A report that can't be written to `out` fails.
+    static int run(const QByteArrayList &arguments, QIODevice &out, QIODevice &err);
 
 private:
     struct Result
     {
-        QString file;
+        QByteArray file;                 // as given
         std::shared_ptr<Tarn_Skin> skin; // null when the file could not be checked
+        QList<int> longLines;
         QString error;
     };
 
-    static Result check(const QString &file);
+    static Result check(const QByteArray &file);
     static QJsonObject toJson(const Result &result);
 };

@@ -6,9 +6,11 @@
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
 #include "editor/TMain.h"
+#include "skin/QuietMessages.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -34,7 +36,11 @@ static void registerFileType(const QString &exeDir)
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    InstallQuietMessageHandler();
+    QApplication app(argc, argv); // takes its own options out of argv
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QFile::decodeName(argv[i]));
     QApplication::setApplicationName(QStringLiteral("Tarnby Skin Tool"));
     QApplication::setApplicationVersion(QLatin1StringView(ProgramVersion));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -45,8 +51,8 @@ int main(int argc, char **argv)
         // The program's folder is the current one, as on the desktop it was made for.
         QDir::setCurrent(exeDir);
         registerFileType(exeDir);
-        Main = std::make_unique<TMain>(TMain::Environment{exeDir, startDir, app.arguments().mid(1),
-                                                          &dialogs, &StartDetached});
+        Main = std::make_unique<TMain>(
+            TMain::Environment{exeDir, startDir, arguments, &dialogs, &StartDetached});
         AboutBox = std::make_unique<TAboutBox>(nullptr, [](const QString &) {});
         ImgViewer = std::make_unique<TImgViewer>(*Main, Main.get());
         BGView = std::make_unique<TBGView>(Main.get());

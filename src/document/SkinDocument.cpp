@@ -2,6 +2,7 @@
 
 #include "document/SkinText.h"
 #include "document/TextLines.h"
+#include "model/SkinFindings.h"
 #include "model/Tarn_Skin.h"
 #include "skin/AnsiText.h"
 #include "skin/AtomicWrite.h"
@@ -21,7 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString SkinSection = u"SKIN"_s;
-const QString SkinIsOk = u"Skin is OK"_s;
 
 const char *blockMarker(int kind)
 {
@@ -161,22 +161,27 @@ void SkinDocument::New()
     emit changed();
 }
 
-void SkinDocument::NewFromTemplate(const QString &path)
+QString SkinDocument::NewFromTemplate(const QString &path)
 {
     QList<QByteArray> lines;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly))
-        lines = SkinFormat::ReadTextPart(file);
+    try {
+        QFile file;
+        if (OpenFileForReading(file, path))
+            lines = SkinFormat::ReadTextPart(file);
+    } catch (const std::exception &e) {
+        return errorText(e);
+    }
     New();
     resetText(lines);
     m_undo.resetClean();
     emit changed();
+    return {};
 }
 
 QString SkinDocument::OpenSkin(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return path + u" doesn't exist"_s;
+    if (const QString problem = FileProblem(path); !problem.isEmpty())
+        return problem;
     try {
         const QByteArray bytes = ReadFileBytes(path);
         // Built before anything changes: a skin whose image is no bitmap keeps the
@@ -365,12 +370,7 @@ QStringList SkinDocument::Validate() const
     const QString name = m_fileName.isEmpty() ? u"Untitled.skn"_s : m_fileName;
     const Tarn_Skin skin(text, strip.Imbedded ? &*strip.Bitmap : nullptr,
                          background.Imbedded ? &*background.Bitmap : nullptr, folder(), name, 0);
-    QStringList report = skin.GetMessages();
-    if (report.isEmpty())
-        report.append(SkinIsOk);
-    for (const int line : SkinText::longLines(text))
-        report.append(u"Line %1 is longer than 99 characters"_s.arg(line));
-    return report;
+    return SkinFindings::report(skin, SkinFormat::longLines(text));
 }
 
 QString SkinDocument::unreadBlocksNote() const

@@ -43,9 +43,9 @@ public:
     QString slotText(int kind) const;
 
     void New();
-    // An untitled document with the text of the file at `path` (none when it can't be
-    // read), changed until saved.
-    void NewFromTemplate(const QString &path);
+    // An untitled document with the text of the file at `path` (none when no file is
+    // there), changed until saved; a file that is there but can't be read is an error.
+    QString NewFromTemplate(const QString &path);
     // Opens the skin file at `path`, read once for its text and its images; on failure the
     // document stays as it was.
     QString OpenSkin(const QString &path);

@@ -123,14 +123,4 @@ qsizetype firstBlockMarker(const QList<QByteArray> &lines)
     return it == lines.cend() ? -1 : it - lines.cbegin();
 }
 
-QList<int> longLines(const QList<QByteArray> &lines)
-{
-    QList<int> numbers;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() > SkinFormat::GameLineLimit)
-            numbers.append(static_cast<int>(i + 1));
-    }
-    return numbers;
-}
-
 } // namespace SkinText

@@ -37,7 +37,4 @@ QStringList setTransparent(const QStringList &lines, int tileCount, int tile, bo
 // -1. Such a line would end the text part when the file is read again.
 qsizetype firstBlockMarker(const QList<QByteArray> &lines);
 
-// The 1-based numbers of the lines that the game's readers can't hold.
-QList<int> longLines(const QList<QByteArray> &lines);
-
 } // namespace SkinText

@@ -504,7 +504,10 @@ void TMain::NewfromTemplate1Click()
 {
     if (!QuerySave())
         return;
-    Doc.NewFromTemplate(Env.exeDir + u"Template.skn"_s);
+    if (const QString why = Doc.NewFromTemplate(Env.exeDir + u"Template.skn"_s); !why.isEmpty()) {
+        error(why);
+        return;
+    }
     Edit->moveCursor(QTextCursor::Start);
 }
 

@@ -43,12 +43,14 @@ Tarn_Skin::Tarn_Skin(const QString &fileName, int blendWeight)
     : FileName(fileName), BlendWeight(clampedWeight(blendWeight))
 {
     ResetTileIndices();
-    // A folder is no skin file, as the platform's test for a file has it.
-    if (!QFileInfo(fileName).isFile()) {
+    // A folder is no skin file, as the platform's test for a file has it; whatever else is
+    // there, the reading says what is wrong with it.
+    const QFileInfo info(fileName);
+    if (!info.exists() || info.isDir()) {
         AddMessage(FileName + " doesn't exist"_L1);
         return;
     }
-    LoadFile(ReadFileBytes(fileName), QFileInfo(fileName).path());
+    LoadFile(ReadFileBytes(fileName), info.path());
 }
 
 Tarn_Skin::Tarn_Skin(const QByteArray &skinFile, const QString &imageFolder,
@@ -82,10 +84,15 @@ void Tarn_Skin::ResetTileIndices()
 
 void Tarn_Skin::LoadFile(const QByteArray &skinFile, const QString &imageFolder)
 {
-    Load(IniText::fromBytes(skinFile), imageFolder, [&skinFile](int kind) {
-        return ReadImbeddedImage(skinFile, kind == 0 ? SkinFormat::ImageMarker
-                                                     : SkinFormat::BackgroundMarker);
-    });
+    Load(IniText::fromBytes(skinFile), imageFolder,
+         [&skinFile](int kind) -> std::optional<Bitmap> {
+             const char *marker =
+                 kind == 0 ? SkinFormat::ImageMarker : SkinFormat::BackgroundMarker;
+             const auto bytes = ReadImbeddedBytes(skinFile, marker);
+             if (!bytes)
+                 return std::nullopt;
+             return Bitmap::fromBmp(*bytes, SkinFormat::blockName(marker));
+         });
 }
 
 void Tarn_Skin::Load(IniText ini, const QString &imageFolder, const EmbeddedImage &embedded)

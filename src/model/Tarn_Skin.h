@@ -16,8 +16,9 @@ class QPainter;
 // the background, embedded or external, every tile role resolved to an index of the strip,
 // the strip cut into tiles, the title and the copyright line. A bad skin never makes it
 // fail: each problem becomes a line of GetMessages(), in the order found. Only image data
-// that is no valid bitmap throws (BitmapError), and a skin file that exists but can't be
-// read (FileReadError).
+// that is no valid bitmap throws (BitmapError), and a skin file or an image file that is
+// there but can't be read (FileReadError): no permission, no regular file (a FIFO, a
+// device), larger than MaxFileSize.
 //
 // Tile indices that the skin doesn't set, or sets to no tile, are NoTile; every lookup of
 // a tile gives null for an index outside the tiles built, whatever the skin holds.

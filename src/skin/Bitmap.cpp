@@ -6,8 +6,11 @@
 #include "skin/FileBytes.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
+#include <QtEndian>
 
 #include <cstdlib>
 
@@ -39,10 +42,24 @@ QImage decodePlainTrueColor(const QByteArray &file, const BmpHeader &header)
     return image;
 }
 
+// A palette longer than the depth can index is read by Qt with a warning for every colour
+// it can't keep; Qt gets a copy that states only the colours it keeps, its pixels where
+// they are.
+QByteArray withUsablePalette(const QByteArray &file, const BmpHeader &header)
+{
+    const int usable = 1 << header.bitsPerPixel;
+    if (header.bitsPerPixel > 8 || header.colors <= usable)
+        return file;
+    QByteArray copy = file;
+    qToLittleEndian<quint32>(static_cast<quint32>(header.dataOffset), copy.data() + 10);
+    qToLittleEndian<quint32>(static_cast<quint32>(usable), copy.data() + 46);
+    return copy;
+}
+
 QImage decodeWithQt(const QByteArray &file, const BmpHeader &header)
 {
     QBuffer buffer;
-    buffer.setData(file);
+    buffer.setData(withUsablePalette(file, header));
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "bmp");
     // Qt states a top-down file's height as negative
@@ -63,6 +80,8 @@ QImage decodeWithQt(const QByteArray &file, const BmpHeader &header)
 
 } // namespace
 
+using namespace Qt::StringLiterals;
+
 Bitmap Bitmap::fromBmp(const QByteArray &file)
 {
     const auto header = BmpHeader::inspect(file);
@@ -73,9 +92,27 @@ Bitmap Bitmap::fromBmp(const QByteArray &file)
     return Bitmap(std::move(image), header->bitsPerPixel, file);
 }
 
+Bitmap Bitmap::fromBmp(const QByteArray &file, const QString &source)
+{
+    try {
+        return fromBmp(file);
+    } catch (const BitmapError &e) {
+        throw BitmapError((source + u": "_s).toStdString() + e.what());
+    }
+}
+
 Bitmap Bitmap::fromFile(const QString &path)
 {
-    return fromBmp(ReadFileBytes(path));
+    QFile file;
+    const QString name = QDir::toNativeSeparators(path);
+    OpenExistingFile(file, path);
+    // A file is read as far as its headers go: a sparse file whose header describes a
+    // small picture costs what the picture does.
+    QByteArray bytes = ReadOpenFile(file, BmpHeader::HeadSize, name);
+    const qint64 extent = BmpHeader::extent(bytes);
+    if (extent > bytes.size())
+        bytes += ReadOpenFile(file, extent - bytes.size(), name);
+    return fromBmp(bytes, name);
 }
 
 QByteArray Bitmap::toBmp() const

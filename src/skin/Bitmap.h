@@ -17,8 +17,12 @@ public:
     // or damaged data, sizes that don't fit the data, sides above BmpHeader::MaxSide.
     static Bitmap fromBmp(const QByteArray &file);
 
-    // Reads and decodes a BMP file. Throws BitmapError as fromBmp, and FileReadError
-    // when the file can't be read.
+    // The same, the error's text beginning with `source`, where the data came from: a
+    // file's path, "embedded image" ...
+    static Bitmap fromBmp(const QByteArray &file, const QString &source);
+
+    // Reads and decodes a BMP file, as far as its headers go. Throws BitmapError as
+    // fromBmp, naming the file, and FileReadError as OpenExistingFile.
     static Bitmap fromFile(const QString &path);
 
     // A bitmap made from pixels alone; its BMP file is encoded anew when needed.

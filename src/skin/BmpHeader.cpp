@@ -33,57 +33,97 @@ bool isKnownDepth(std::uint32_t bits)
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-} // namespace
+// What the fixed fields of the headers state, before anything is checked against the
+// length of the file.
+struct Layout
+{
+    qint64 width;
+    qint64 height;
+    qint64 statedHeight;
+    std::uint32_t bits;
+    std::uint32_t compression;
+    std::uint32_t infoSize;
+    qint64 colors;
+    qint64 headersEnd; // headers, colour masks and palette
+    qint64 pixels;     // where the pixels start
+    qint64 pixelsEnd;  // 0 for compressed pixels
+    qint64 extent;     // the most the file needs
+};
 
-std::optional<BmpHeader> BmpHeader::inspect(QByteArrayView file)
+std::optional<Layout> layout(QByteArrayView file)
 {
     const qint64 size = file.size();
     if (size < FileHeaderSize + CoreHeaderSize || file[0] != 'B' || file[1] != 'M')
         return std::nullopt;
     const std::uint32_t dataOffset = u32(file, 10);
     const std::uint32_t infoSize = u32(file, 14);
-    if (infoSize < CoreHeaderSize || FileHeaderSize + qint64{infoSize} > size ||
-        (infoSize > CoreHeaderSize && infoSize < InfoHeaderSize) || dataOffset >= size)
+    const bool core = infoSize == CoreHeaderSize;
+    if (infoSize < CoreHeaderSize || (!core && infoSize < InfoHeaderSize) ||
+        (!core && size < FileHeaderSize + InfoHeaderSize))
         return std::nullopt;
 
-    const bool core = infoSize == CoreHeaderSize;
+    Layout l{};
+    l.infoSize = infoSize;
     // Signed in the info header, unsigned in the core header.
-    const qint64 width =
-        core ? qint64{u16(file, 18)} : qint64{static_cast<std::int32_t>(u32(file, 18))};
-    const qint64 statedHeight =
+    l.width = core ? qint64{u16(file, 18)} : qint64{static_cast<std::int32_t>(u32(file, 18))};
+    l.statedHeight =
         core ? qint64{u16(file, 20)} : qint64{static_cast<std::int32_t>(u32(file, 22))};
-    const qint64 height = std::llabs(statedHeight);
-    const std::uint32_t bits = u16(file, core ? 24 : 28);
-    const std::uint32_t compression = core ? Rgb : u32(file, 30);
+    l.height = std::llabs(l.statedHeight);
+    l.bits = u16(file, core ? 24 : 28);
+    l.compression = core ? Rgb : u32(file, 30);
     const std::uint32_t colorsUsed = core ? 0 : u32(file, 46);
-    if (width <= 0 || height <= 0 || width > MaxSide || height > MaxSide ||
-        width * height * 4 > MaxPixelBytes || !isKnownDepth(bits))
+    if (l.width <= 0 || l.height <= 0 || l.width > BmpHeader::MaxSide ||
+        l.height > BmpHeader::MaxSide || l.width * l.height * 4 > BmpHeader::MaxPixelBytes ||
+        !isKnownDepth(l.bits))
         return std::nullopt;
 
     // The headers, the colour masks of a basic info header and the palette come first; a
     // data offset that points into them is bogus, and the pixels follow them, as Qt's
     // reader has it.
-    qint64 headersEnd = FileHeaderSize + infoSize;
-    if (compression == BitFields && infoSize == InfoHeaderSize)
-        headersEnd += 12;
-    if (bits <= 8) {
-        const qint64 colors = colorsUsed ? colorsUsed : qint64{1} << bits;
-        headersEnd += colors * (core ? 3 : 4);
-        if (colors > 256 || headersEnd > size)
+    l.headersEnd = FileHeaderSize + infoSize;
+    if (l.compression == BitFields && infoSize == InfoHeaderSize)
+        l.headersEnd += 12;
+    if (l.bits <= 8) {
+        l.colors = colorsUsed ? colorsUsed : qint64{1} << l.bits;
+        if (l.colors > 256)
             return std::nullopt;
+        l.headersEnd += l.colors * (core ? 3 : 4);
     }
-    const qint64 pixels = std::max<qint64>(dataOffset, headersEnd);
-    if (compression == Rgb || compression == BitFields) {
-        const qint64 stride = (width * bits + 31) / 32 * 4;
-        if (pixels + stride * height > size)
-            return std::nullopt;
-    } else if (!((compression == Rle8 && bits == 8) || (compression == Rle4 && bits == 4))) {
+    l.pixels = std::max<qint64>(dataOffset, l.headersEnd);
+    if (l.compression == Rgb || l.compression == BitFields) {
+        const qint64 stride = (l.width * l.bits + 31) / 32 * 4;
+        l.pixelsEnd = l.pixels + stride * l.height;
+        l.extent = l.pixelsEnd;
+    } else if ((l.compression == Rle8 && l.bits == 8) || (l.compression == Rle4 && l.bits == 4)) {
+        // Each run of two bytes, each absolute run and each four-byte skip gives a pixel at
+        // least; each row ends in two bytes, the bitmap in two more.
+        l.extent = l.pixels + 4 * l.width * l.height + 2 * l.height + 2;
+    } else {
         return std::nullopt;
     }
-    return BmpHeader{static_cast<int>(width),
-                     static_cast<int>(height),
-                     static_cast<int>(bits),
-                     statedHeight < 0,
-                     compression == Rgb && infoSize <= InfoHeaderSize && bits >= 24,
-                     pixels};
+    return l;
+}
+
+} // namespace
+
+std::optional<BmpHeader> BmpHeader::inspect(QByteArrayView file)
+{
+    const auto l = layout(file);
+    const qint64 size = file.size();
+    if (!l || FileHeaderSize + qint64{l->infoSize} > size || u32(file, 10) >= size ||
+        l->headersEnd > size || l->pixelsEnd > size)
+        return std::nullopt;
+    return BmpHeader{static_cast<int>(l->width),
+                     static_cast<int>(l->height),
+                     static_cast<int>(l->bits),
+                     l->statedHeight < 0,
+                     l->compression == Rgb && l->infoSize <= InfoHeaderSize && l->bits >= 24,
+                     l->pixels,
+                     static_cast<int>(l->colors)};
+}
+
+qint64 BmpHeader::extent(QByteArrayView head)
+{
+    const auto l = layout(head.first(std::min(head.size(), HeadSize)));
+    return l ? l->extent : 0;
 }

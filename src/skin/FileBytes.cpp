@@ -5,17 +5,110 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+[[noreturn]] void fail(const QString &text)
+{
+    throw FileReadError(text.toStdString());
+}
+
+QString shownName(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+bool OpenFileForReading(QFile &file, const QByteArray &nativePath, const QString &name)
+{
+    // Opened without blocking, so that a FIFO without writer can't hang the program before
+    // fstat tells what it is; the type is taken from the open file, not from its name.
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return false;
+        fail(u"Cannot open file \"%1\": %2"_s.arg(name,
+                                                  QString::fromLocal8Bit(std::strerror(errno))));
+    }
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        fail(u"%1 is not a regular file"_s.arg(name));
+    }
+    if (status.st_size > MaxFileSize) {
+        ::close(fd);
+        fail(u"%1 is too large: %2 bytes (at most 512 MiB)"_s.arg(name).arg(status.st_size));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        fail(u"Cannot open file \"%1\": %2"_s.arg(name, file.errorString()));
+    }
+    return true;
+}
+
+bool OpenFileForReading(QFile &file, const QString &path)
+{
+    return OpenFileForReading(file, QFile::encodeName(path), shownName(path));
+}
+
+void OpenExistingFile(QFile &file, const QByteArray &nativePath, const QString &name)
+{
+    if (!OpenFileForReading(file, nativePath, name))
+        fail(u"Cannot open file \"%1\": %2"_s.arg(name,
+                                                  QString::fromLocal8Bit(std::strerror(ENOENT))));
+}
+
+void OpenExistingFile(QFile &file, const QString &path)
+{
+    OpenExistingFile(file, QFile::encodeName(path), shownName(path));
+}
+
+QString FileProblem(const QByteArray &nativePath, const QString &name)
+{
+    try {
+        QFile file;
+        if (!OpenFileForReading(file, nativePath, name))
+            return u"%1 doesn't exist"_s.arg(name);
+    } catch (const FileReadError &e) {
+        return QString::fromStdString(e.what());
+    }
+    return {};
+}
+
+QString FileProblem(const QString &path)
+{
+    return FileProblem(QFile::encodeName(path), shownName(path));
+}
+
+QByteArray ReadOpenFile(QFile &file, qint64 maxBytes, const QString &name)
+{
+    // Sized by what the file holds: read() reserves all it is asked for.
+    const qint64 left = std::max<qint64>(file.size() - file.pos(), 0);
+    QByteArray bytes = file.read(std::min(maxBytes, left));
+    if (file.error() != QFileDevice::NoError)
+        fail(u"Cannot read file \"%1\": %2"_s.arg(name, file.errorString()));
+    return bytes;
+}
+
+QByteArray ReadFileBytes(const QByteArray &nativePath, const QString &name)
+{
+    QFile file;
+    OpenExistingFile(file, nativePath, name);
+    return ReadOpenFile(file, MaxFileSize, name);
+}
+
 QByteArray ReadFileBytes(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileReadError(QStringLiteral("Cannot open file \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(path), file.errorString())
-                                .toStdString());
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw FileReadError(QStringLiteral("Cannot read file \"%1\": %2")
-                                .arg(QDir::toNativeSeparators(path), file.errorString())
-                                .toStdString());
-    return bytes;
+    return ReadFileBytes(QFile::encodeName(path), shownName(path));
 }

@@ -2,6 +2,7 @@
 
 #include "skin/Base64.h"
 #include "skin/FileBytes.h"
+#include "skin/SkinFormat.h"
 
 #include <QFileInfo>
 
@@ -58,7 +59,7 @@ std::optional<Bitmap> ReadImbeddedImage(const QByteArray &file, QByteArrayView m
     const auto bytes = ReadImbeddedBytes(file, marker);
     if (!bytes)
         return std::nullopt;
-    return Bitmap::fromBmp(*bytes);
+    return Bitmap::fromBmp(*bytes, SkinFormat::blockName(marker));
 }
 
 std::optional<Bitmap> ReadImbeddedImage(const QString &skinPath, QByteArrayView marker)
@@ -68,7 +69,8 @@ std::optional<Bitmap> ReadImbeddedImage(const QString &skinPath, QByteArrayView 
 
 std::optional<Bitmap> LoadImageFile(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
         return std::nullopt;
     return Bitmap::fromFile(path);
 }

@@ -14,7 +14,8 @@
 // The first line that begins with the marker, compared case-sensitively over its length,
 // opens the block; the next line that begins with "[" ends it. Nothing when no line
 // opens the block or no line ends it, also when its data would be complete. Throws
-// BitmapError when the block's bytes are no valid BMP file, an empty block included.
+// BitmapError, naming the block ("embedded image: ..."), when the block's bytes are no
+// valid BMP file, an empty block included.
 std::optional<Bitmap> ReadImbeddedImage(const QByteArray &file, QByteArrayView marker);
 
 // The block's bytes, decoded from base64 but not yet as a bitmap; nothing as above.
@@ -24,5 +25,5 @@ std::optional<QByteArray> ReadImbeddedBytes(const QByteArray &file, QByteArrayVi
 std::optional<Bitmap> ReadImbeddedImage(const QString &skinPath, QByteArrayView marker);
 
 // The bitmap of the BMP file at `path`; nothing when no file is there (a folder is none).
-// Throws BitmapError or FileReadError as Bitmap::fromFile.
+// Throws BitmapError or FileReadError as Bitmap::fromFile, also for a FIFO or a device.
 std::optional<Bitmap> LoadImageFile(const QString &path);

@@ -2,17 +2,36 @@
 
 #include "skin/LineSplitter.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
-QByteArray folded(QByteArrayView name)
+char asciiLower(char c)
 {
-    return name.trimmed().toByteArray().toLower();
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Names match as the profile functions match them: blanks around them and ASCII letter
+// case don't count.
+bool sameName(QByteArrayView a, QByteArrayView b)
+{
+    a = a.trimmed();
+    b = b.trimmed();
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return asciiLower(x) == asciiLower(y);
+           });
+}
+
+// FNV-1a of the name as sameName compares it.
+quint32 nameHash(QByteArrayView name)
+{
+    quint32 hash = 2166136261u;
+    for (const char c : name.trimmed())
+        hash = (hash ^ static_cast<unsigned char>(asciiLower(c))) * 16777619u;
+    return hash;
 }
 
 qsizetype leadingBlanks(QByteArrayView line)
@@ -21,6 +40,14 @@ qsizetype leadingBlanks(QByteArrayView line)
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
         ++i;
     return i;
+}
+
+// The name in a header line: what stands after the "[" up to the next "]".
+QByteArrayView headerName(QByteArrayView line)
+{
+    QByteArrayView name = line.sliced(leadingBlanks(line) + 1);
+    const qsizetype close = name.indexOf(']');
+    return close >= 0 ? name.first(close) : name;
 }
 
 std::optional<int> parseDecimal(QByteArrayView text)
@@ -66,22 +93,14 @@ IniText IniText::fromBytes(const QByteArray &text)
     return ini;
 }
 
-std::optional<IniText> IniText::fromFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return fromBytes(file.readAll());
-}
-
 // Only lines with a "[" or an "=" can matter, so the index jumps from one of these
 // characters to the next, over the thousands of base64 lines behind a skin's text.
 void IniText::index()
 {
-    m_sections.clear();
-    m_sectionByName.clear();
+    m_headerStarts.clear();
+    m_headers.clear();
+    m_keys.clear();
     const QByteArrayView text(m_text);
-    Section *current = nullptr;
     qsizetype nextBracket = -1;
     qsizetype nextEquals = -1;
     qsizetype lineStart = 0;
@@ -96,72 +115,117 @@ void IniText::index()
         qsizetype start = at;
         while (start > lineStart && text[start - 1] != '\n')
             --start;
+        indexLine(start, lineEndAt(start));
         const qsizetype feed = find(text, '\n', at);
-        const qsizetype next = feed < text.size() ? feed + 1 : feed;
-        const qsizetype end =
-            feed < text.size() && feed > start && text[feed - 1] == '\r' ? feed - 1 : feed;
-        indexLine(start, end, next, current);
-        lineStart = next;
+        lineStart = feed < text.size() ? feed + 1 : feed;
     }
-    if (current)
-        current->bodyEnd = text.size();
+    std::sort(m_headers.begin(), m_headers.end(), [](const Header &a, const Header &b) {
+        return std::tie(a.hash, a.number) < std::tie(b.hash, b.number);
+    });
+    std::sort(m_keys.begin(), m_keys.end(), [](const KeyLine &a, const KeyLine &b) {
+        return std::tie(a.section, a.hash, a.lineStart) < std::tie(b.section, b.hash, b.lineStart);
+    });
 }
 
-void IniText::indexLine(qsizetype start, qsizetype end, qsizetype next, Section *&current)
+void IniText::indexLine(qsizetype start, qsizetype end)
 {
     const QByteArrayView line = QByteArrayView(m_text).sliced(start, end - start);
     const qsizetype first = leadingBlanks(line);
     if (first == line.size() || line[first] == ';')
         return;
     if (line[first] == '[') {
-        if (current)
-            current->bodyEnd = start;
-        QByteArrayView name = line.sliced(first + 1);
-        const qsizetype close = name.indexOf(']');
-        if (close >= 0)
-            name = name.first(close);
-        const QByteArray key = folded(name);
-        current = nullptr; // a later section of a name that was seen is never read
-        if (!m_sectionByName.contains(key)) {
-            m_sectionByName.insert(key, m_sections.size());
-            m_sections.push_back({next, next, next, {}});
-            current = &m_sections.back();
-        }
+        m_headers.push_back({nameHash(headerName(line)), quint32(m_headerStarts.size())});
+        m_headerStarts.push_back(start);
         return;
     }
     const qsizetype equals = line.indexOf('=');
-    if (equals < 0 || !current)
-        return;
-    current->newKeyAt = next;
-    const QByteArray name = folded(line.first(equals));
-    if (current->keys.contains(name))
-        return;
+    // keys before the first section belong to none
+    if (equals >= 0 && !m_headerStarts.empty())
+        m_keys.push_back({quint32(m_headerStarts.size() - 1), nameHash(line.first(equals)), start});
+}
+
+// Where the line that starts at `lineStart` ends, before its line end.
+qsizetype IniText::lineEndAt(qsizetype lineStart) const
+{
+    const qsizetype feed = find(m_text, '\n', lineStart);
+    return feed < m_text.size() && feed > lineStart && m_text[feed - 1] == '\r' ? feed - 1 : feed;
+}
+
+std::optional<IniText::Section> IniText::findSection(QByteArrayView name) const
+{
+    // The first section of a name counts: the one with the lowest number.
+    const quint32 hash = nameHash(name);
+    auto it = std::lower_bound(m_headers.cbegin(), m_headers.cend(), hash,
+                               [](const Header &h, quint32 value) { return h.hash < value; });
+    for (; it != m_headers.cend() && it->hash == hash; ++it) {
+        const qsizetype start = m_headerStarts[it->number];
+        const qsizetype end = lineEndAt(start);
+        if (!sameName(headerName(QByteArrayView(m_text).sliced(start, end - start)), name))
+            continue;
+        const qsizetype feed = find(m_text, '\n', end);
+        const qsizetype bodyStart = feed < m_text.size() ? feed + 1 : feed;
+        const qsizetype bodyEnd =
+            it->number + 1 < m_headerStarts.size() ? m_headerStarts[it->number + 1] : m_text.size();
+        return Section{bodyStart, bodyEnd, it->number};
+    }
+    return std::nullopt;
+}
+
+IniText::Key IniText::keyAt(qsizetype lineStart) const
+{
+    const qsizetype lineEnd = lineEndAt(lineStart);
+    const QByteArrayView line = QByteArrayView(m_text).sliced(lineStart, lineEnd - lineStart);
+    const qsizetype equals = line.indexOf('=');
     const QByteArrayView rawValue = line.sliced(equals + 1);
     const QByteArrayView value = rawValue.trimmed();
     const qsizetype valueStart =
-        start + equals + 1 + (value.isEmpty() ? 0 : value.data() - rawValue.data());
-    current->keys.insert(name, {start, end, valueStart, value.size()});
+        lineStart + equals + 1 + (value.isEmpty() ? 0 : value.data() - rawValue.data());
+    return Key{lineStart, lineEnd, valueStart, value.size()};
 }
 
-const IniText::Section *IniText::findSection(QByteArrayView name) const
+std::optional<IniText::Key> IniText::findKey(const Section &section, QByteArrayView key) const
 {
-    const auto it = m_sectionByName.constFind(folded(name));
-    return it == m_sectionByName.cend() ? nullptr : &m_sections[*it];
+    // The first line of a key in its section counts: the lowest line start.
+    const KeyLine wanted{section.number, nameHash(key), 0};
+    auto it = std::lower_bound(m_keys.cbegin(), m_keys.cend(), wanted,
+                               [](const KeyLine &a, const KeyLine &b) {
+                                   return std::tie(a.section, a.hash) < std::tie(b.section, b.hash);
+                               });
+    for (; it != m_keys.cend() && it->section == wanted.section && it->hash == wanted.hash; ++it) {
+        const qsizetype lineEnd = lineEndAt(it->lineStart);
+        const QByteArrayView line =
+            QByteArrayView(m_text).sliced(it->lineStart, lineEnd - it->lineStart);
+        if (sameName(line.first(line.indexOf('=')), key))
+            return keyAt(it->lineStart);
+    }
+    return std::nullopt;
 }
 
-const IniText::Key *IniText::findKey(QByteArrayView section, QByteArrayView key) const
+std::optional<IniText::Key> IniText::findKey(QByteArrayView section, QByteArrayView key) const
 {
-    const Section *s = findSection(section);
-    if (!s)
-        return nullptr;
-    const auto it = s->keys.constFind(folded(key));
-    return it == s->keys.cend() ? nullptr : &*it;
+    const auto s = findSection(section);
+    return s ? findKey(*s, key) : std::nullopt;
+}
+
+// After the section's last key line, or after its header when it has none.
+qsizetype IniText::newKeyAt(const Section &section) const
+{
+    const auto [first, last] =
+        std::equal_range(m_keys.cbegin(), m_keys.cend(), KeyLine{section.number, 0, 0},
+                         [](const KeyLine &a, const KeyLine &b) { return a.section < b.section; });
+    qsizetype lastLine = -1;
+    for (auto it = first; it != last; ++it)
+        lastLine = std::max(lastLine, it->lineStart);
+    if (lastLine < 0)
+        return section.bodyStart;
+    const qsizetype feed = find(m_text, '\n', lastLine);
+    return feed < m_text.size() ? feed + 1 : feed;
 }
 
 QByteArray IniText::ReadString(QByteArrayView section, QByteArrayView key,
                                QByteArrayView defaultValue) const
 {
-    const Key *k = findKey(section, key);
+    const auto k = findKey(section, key);
     if (!k)
         return defaultValue.toByteArray();
     return m_text.sliced(k->valueStart, k->valueLength);
@@ -169,7 +233,7 @@ QByteArray IniText::ReadString(QByteArrayView section, QByteArrayView key,
 
 int IniText::ReadInteger(QByteArrayView section, QByteArrayView key, int defaultValue) const
 {
-    const Key *k = findKey(section, key);
+    const auto k = findKey(section, key);
     if (!k)
         return defaultValue;
     return parseDecimal(QByteArrayView(m_text).sliced(k->valueStart, k->valueLength))
@@ -178,7 +242,7 @@ int IniText::ReadInteger(QByteArrayView section, QByteArrayView key, int default
 
 bool IniText::ValueExists(QByteArrayView section, QByteArrayView key) const
 {
-    return findKey(section, key) != nullptr;
+    return findKey(section, key).has_value();
 }
 
 // New lines end as the text's first line does; CR LF in a text without line ends.
@@ -203,11 +267,12 @@ void IniText::WriteString(QByteArrayView section, QByteArrayView key, QByteArray
     const QByteArray before = m_text.isEmpty() || m_text.endsWith('\n') ? QByteArray()
                               : m_text.endsWith('\r')                   ? QByteArray("\r\n")
                                                                         : end;
-    if (const Key *k = findKey(section, key)) {
+    const auto s = findSection(section);
+    if (const auto k = s ? findKey(*s, key) : std::nullopt) {
         splice(k->lineStart, k->lineEnd - k->lineStart, keyLine);
-    } else if (const Section *s = findSection(section)) {
-        splice(s->newKeyAt, 0,
-               (s->newKeyAt == m_text.size() ? before : QByteArray()) + keyLine + end);
+    } else if (s) {
+        const qsizetype at = newKeyAt(*s);
+        splice(at, 0, (at == m_text.size() ? before : QByteArray()) + keyLine + end);
     } else {
         splice(m_text.size(), 0, before + '[' + section.toByteArray() + ']' + end + keyLine + end);
     }
@@ -215,10 +280,9 @@ void IniText::WriteString(QByteArrayView section, QByteArrayView key, QByteArray
 
 void IniText::DeleteKey(QByteArrayView section, QByteArrayView key)
 {
-    const Section *s = findSection(section);
-    if (!s || !findKey(section, key))
+    const auto s = findSection(section);
+    if (!s || !findKey(*s, key))
         return;
-    const QByteArray name = folded(key);
     const QByteArrayView body =
         QByteArrayView(m_text).sliced(s->bodyStart, s->bodyEnd - s->bodyStart);
     QByteArray kept;
@@ -228,7 +292,7 @@ void IniText::DeleteKey(QByteArrayView section, QByteArrayView key)
         const QByteArrayView line = splitter.next();
         const qsizetype equals = line.indexOf('=');
         const bool comment = line.sliced(leadingBlanks(line)).startsWith(';');
-        if (equals >= 0 && !comment && folded(line.first(equals)) == name)
+        if (equals >= 0 && !comment && sameName(line.first(equals), key))
             continue;
         kept += body.sliced(start, std::min(splitter.position(), body.size()) - start);
     }

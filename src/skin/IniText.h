@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -30,9 +29,6 @@ public:
 
     static IniText fromBytes(const QByteArray &text);
 
-    // The file's text; nothing when it can't be read.
-    static std::optional<IniText> fromFile(const QString &path);
-
     // The value, or `defaultValue` when the key is absent. A key line without value
     // gives the empty value.
     QByteArray ReadString(QByteArrayView section, QByteArrayView key,
@@ -57,7 +53,25 @@ public:
     const QByteArray &text() const { return m_text; }
 
 private:
-    // Offsets into m_text.
+    // The index holds a few bytes for each section header and each key line, whatever the
+    // text's shape: the names stay in the text, found again by a hash of their folded form.
+    struct Header
+    {
+        quint32 hash;
+        quint32 number; // of the header in the text, 0 the first
+    };
+    struct KeyLine
+    {
+        quint32 section; // number of the header above it
+        quint32 hash;
+        qsizetype lineStart;
+    };
+    struct Section
+    {
+        qsizetype bodyStart; // the line after the header
+        qsizetype bodyEnd;   // the next header's line, or the end of the text
+        quint32 number;
+    };
     struct Key
     {
         qsizetype lineStart;
@@ -65,22 +79,20 @@ private:
         qsizetype valueStart;
         qsizetype valueLength;
     };
-    struct Section
-    {
-        qsizetype bodyStart; // the line after the header
-        qsizetype bodyEnd;   // the next header's line, or the end of the text
-        qsizetype newKeyAt;  // after the last key line, or the header
-        QHash<QByteArray, Key> keys;
-    };
 
     void index();
-    void indexLine(qsizetype start, qsizetype end, qsizetype next, Section *&current);
-    const Section *findSection(QByteArrayView name) const;
-    const Key *findKey(QByteArrayView section, QByteArrayView key) const;
+    void indexLine(qsizetype start, qsizetype end);
+    std::optional<Section> findSection(QByteArrayView name) const;
+    std::optional<Key> findKey(const Section &section, QByteArrayView key) const;
+    std::optional<Key> findKey(QByteArrayView section, QByteArrayView key) const;
+    Key keyAt(qsizetype lineStart) const;
+    qsizetype newKeyAt(const Section &section) const;
+    qsizetype lineEndAt(qsizetype lineStart) const;
     QByteArray lineEnd() const;
     void splice(qsizetype at, qsizetype length, const QByteArray &replacement);
 
     QByteArray m_text;
-    std::vector<Section> m_sections;
-    QHash<QByteArray, std::size_t> m_sectionByName;
+    std::vector<qsizetype> m_headerStarts; // in the order of the text
+    std::vector<Header> m_headers;         // by hash, then number
+    std::vector<KeyLine> m_keys;           // by section, hash, then line
 };

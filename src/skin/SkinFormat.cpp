@@ -4,7 +4,38 @@
 
 #include <QIODevice>
 
+using namespace Qt::StringLiterals;
+
 namespace SkinFormat {
+
+QString blockName(QByteArrayView marker)
+{
+    return marker == BackgroundMarker ? u"embedded background"_s : u"embedded image"_s;
+}
+
+QList<int> longLines(const QList<QByteArray> &lines)
+{
+    QList<int> numbers;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > GameLineLimit)
+            numbers.append(static_cast<int>(i + 1));
+    }
+    return numbers;
+}
+
+QList<int> longLines(QByteArrayView file)
+{
+    QList<int> numbers;
+    LineSplitter splitter(file);
+    for (int number = 1; !splitter.atEnd(); ++number) {
+        const QByteArrayView line = splitter.next();
+        if (isBlockMarker(line))
+            break;
+        if (line.size() > GameLineLimit)
+            numbers.append(number);
+    }
+    return numbers;
+}
 
 bool isBlockMarker(QByteArrayView line)
 {
@@ -34,34 +65,26 @@ QList<QByteArray> ReadTextPart(QByteArrayView file)
     return lines;
 }
 
-namespace {
-
-// Whether a line that begins at or after `from`, itself a line's start, opens a block.
-bool hasMarkerLine(QByteArrayView text, qsizetype from)
-{
-    LineSplitter splitter(text.sliced(from));
-    while (!splitter.atEnd()) {
-        if (isBlockMarker(splitter.next()))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 QList<QByteArray> ReadTextPart(QIODevice &file)
 {
+    // Each byte is looked at once: the search for line ends goes on where the last chunk
+    // ended, and a line is tested for a marker once, when it is complete.
     constexpr qint64 ChunkSize = 64 * 1024;
     QByteArray head;
-    qsizetype from = 0;
+    qsizetype lineStart = 0;
     for (;;) {
         const QByteArray chunk = file.read(ChunkSize);
         if (chunk.isEmpty())
             break;
+        qsizetype from = head.size();
         head += chunk;
-        if (hasMarkerLine(head, from))
+        bool marker = false;
+        for (qsizetype feed; !marker && (feed = head.indexOf('\n', from)) >= 0; from = feed + 1) {
+            marker = isBlockMarker(QByteArrayView(head).sliced(lineStart, feed - lineStart));
+            lineStart = feed + 1;
+        }
+        if (marker)
             break;
-        from = head.lastIndexOf('\n') + 1; // the last line may go on in the next chunk
     }
     return ReadTextPart(head);
 }

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
@@ -22,11 +25,14 @@ struct CheckRun
     QString err;
 };
 
-// Runs the checker as a program, in `folder`.
-CheckRun check(const QStringList &arguments, const QString &folder)
+// Runs the checker as a program, in `folder`; its standard output goes to `outFile` when
+// one is given.
+CheckRun check(const QStringList &arguments, const QString &folder, const QString &outFile = {})
 {
     QProcess process;
     process.setWorkingDirectory(folder);
+    if (!outFile.isEmpty())
+        process.setStandardOutputFile(outFile);
     process.start(QStringLiteral(TARNBY_CHECKER), arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -54,23 +60,90 @@ protected:
 
 TEST_F(Checker, PrintsOneLinePerFinding)
 {
-    const CheckRun run =
-        check({u"good.skn"_s, u"faulty.skn"_s, u"missing.skn"_s, u"folder.skn"_s}, dir.path());
+    const CheckRun run = check({u"good.skn"_s, u"faulty.skn"_s}, dir.path());
     EXPECT_EQ(run.out, u"good.skn: Skin is OK\n"
                        "faulty.skn: Floor is missing\n"
-                       "faulty.skn: Copyright is missing\n"
-                       "missing.skn: missing.skn doesn't exist\n"
-                       "folder.skn: folder.skn doesn't exist\n"_s);
+                       "faulty.skn: Copyright is missing\n"_s);
     EXPECT_EQ(run.err, QString());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(check({u"good.skn"_s}, dir.path()).exitCode, 0);
+}
+
+TEST_F(Checker, LongLinesAreFindingsAfterTheModelsMessages)
+{
+    QList<QByteArray> text = validSkinText();
+    text.insert(1, "; " + QByteArray(98, 'x'));
+    writeFile(dir.filePath(u"long.skn"_s), makeSkin(text, makeStripBmp(4, 8)));
+    text.removeAll("Copyright=Nobody");
+    writeFile(dir.filePath(u"both.skn"_s), makeSkin(text, makeStripBmp(4, 8)));
+    const CheckRun run = check({u"long.skn"_s, u"both.skn"_s}, dir.path());
+    EXPECT_EQ(run.out, u"long.skn: Skin is OK\n"
+                       "long.skn: Line 2 is longer than 99 characters\n"
+                       "both.skn: Copyright is missing\n"
+                       "both.skn: Line 2 is longer than 99 characters\n"_s);
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(run.exitCode, 1);
+
+    const CheckRun json = check({u"--json"_s, u"long.skn"_s}, dir.path());
+    const QJsonObject report = QJsonDocument::fromJson(json.out.toUtf8()).array()[0].toObject();
+    EXPECT_EQ(report[u"ok"_s], false);
+    EXPECT_EQ(report[u"messages"_s].toArray(),
+              QJsonArray{u"Line 2 is longer than 99 characters"_s});
+    EXPECT_EQ(json.exitCode, 1);
+}
+
+TEST_F(Checker, PathsThatNameNoRegularFileCannotBeChecked)
+{
+    const CheckRun run =
+        check({u"missing.skn"_s, u"folder.skn"_s, u"/dev/zero"_s, u"good.skn"_s}, dir.path());
+    EXPECT_EQ(run.out, u"good.skn: Skin is OK\n"_s);
+    EXPECT_EQ(run.err, u"missing.skn: error: missing.skn doesn't exist\n"
+                       "folder.skn: error: folder.skn is not a regular file\n"
+                       "/dev/zero: error: /dev/zero is not a regular file\n"_s);
+    EXPECT_EQ(run.exitCode, 2);
+}
+
+TEST_F(Checker, NamesThatAreNoUtf8AreTakenAsTheSystemsBytes)
+{
+    const QByteArray name = "bad\xff\xfename.skn";
+    const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    {
+        QFile source(dir.filePath(u"faulty.skn"_s));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        FILE *file = std::fopen(path.constData(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file);
+        std::fclose(file);
+    }
+    // QProcess can't pass such an argument: the shell makes it from octal escapes.
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" \"$(printf 'bad\\377\\376name.skn')\""_s,
+                                 QStringLiteral(TARNBY_CHECKER)});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.readAllStandardOutput(),
+              name + ": Floor is missing\n" + name + ": Copyright is missing\n");
+    EXPECT_EQ(process.readAllStandardError(), QByteArray());
+    EXPECT_EQ(process.exitCode(), 1);
+}
+
+TEST_F(Checker, AFailedWriteOfTheReportFails)
+{
+    for (const QStringList &arguments :
+         {QStringList{u"good.skn"_s}, QStringList{u"--json"_s, u"good.skn"_s}}) {
+        const CheckRun run = check(arguments, dir.path(), u"/dev/full"_s);
+        EXPECT_EQ(run.err,
+                  u"tarnby-skin-check: cannot write the report: No space left on device\n"_s);
+        EXPECT_EQ(run.exitCode, 2);
+    }
 }
 
 TEST_F(Checker, GoesOnPastAFileThatCannotBeChecked)
 {
     const CheckRun run = check({u"broken.skn"_s, u"good.skn"_s}, dir.path());
     EXPECT_EQ(run.out, u"good.skn: Skin is OK\n"_s);
-    EXPECT_EQ(run.err, u"broken.skn: error: Bitmap image is not valid\n"_s);
+    EXPECT_EQ(run.err, u"broken.skn: error: embedded image: Bitmap image is not valid\n"_s);
     EXPECT_EQ(run.exitCode, 2);
 }
 
@@ -122,13 +195,25 @@ TEST_F(Checker, ReportsAsJson)
     EXPECT_EQ(faulty[u"outside"_s], QJsonValue());
 
     const QJsonObject missing = report[2].toObject();
-    EXPECT_EQ(missing[u"image"_s], QJsonValue());
-    EXPECT_EQ(missing[u"man"_s], QJsonValue()) << "the load never reached the tile keys";
-    EXPECT_EQ(missing[u"title"_s], QJsonValue());
+    EXPECT_EQ(missing, (QJsonObject{{u"file"_s, u"missing.skn"_s},
+                                    {u"ok"_s, false},
+                                    {u"messages"_s, QJsonArray()},
+                                    {u"error"_s, u"missing.skn doesn't exist"_s}}));
 
     const QJsonObject broken = report[3].toObject();
     EXPECT_EQ(broken.keys(), (QStringList{u"error"_s, u"file"_s, u"messages"_s, u"ok"_s}));
-    EXPECT_EQ(broken[u"error"_s], u"Bitmap image is not valid"_s);
+    EXPECT_EQ(broken[u"error"_s], u"embedded image: Bitmap image is not valid"_s);
+
+    QList<QByteArray> noImage = validSkinText();
+    noImage.removeAll("Copyright=Nobody");
+    writeFile(dir.filePath(u"no-image.skn"_s), makeSkin(noImage));
+    const QJsonObject bare =
+        QJsonDocument::fromJson(check({u"--json"_s, u"no-image.skn"_s}, dir.path()).out.toUtf8())
+            .array()[0]
+            .toObject();
+    EXPECT_EQ(bare[u"messages"_s].toArray(), QJsonArray{u"No imbedded or external image"_s});
+    EXPECT_EQ(bare[u"man"_s], QJsonValue()) << "the load never reached the tile keys";
+    EXPECT_EQ(bare[u"title"_s], QJsonValue());
 }
 
 TEST_F(Checker, ReportsOnEveryBadInput)
@@ -140,13 +225,14 @@ TEST_F(Checker, ReportsOnEveryBadInput)
         files.append(input.skin);
     const CheckRun run = check(files, bad.path());
     EXPECT_EQ(run.exitCode, 2);
+    QString errors;
     for (const BadInput &input : inputs) {
-        if (!input.error.isEmpty())
-            EXPECT_TRUE(run.err.contains(input.skin + u": error: "_s + input.error + u'\n'))
-                << input.name.toStdString();
+        if (!input.openError().isEmpty())
+            errors += input.skin + u": error: "_s + input.openError() + u'\n';
         else
             EXPECT_TRUE(run.out.contains(
                 input.skin + u": "_s + (input.finding.isEmpty() ? u"Skin is OK"_s : input.finding)))
                 << input.name.toStdString();
     }
+    EXPECT_EQ(run.err, errors) << "one line for each file, nothing from Qt";
 }

@@ -133,7 +133,7 @@ TEST_F(Document, AFailedCommandChangesNothing)
     writeFile(path(u"bad.bmp"_s), "not a bitmap");
     const State before = state();
     EXPECT_EQ(document.AssignImage(SkinDocument::Strip, path(u"bad.bmp"_s)),
-              u"Bitmap image is not valid"_s);
+              path(u"bad.bmp"_s) + u": Bitmap image is not valid"_s);
     EXPECT_TRUE(document.ExportImage(SkinDocument::Strip, path(u"no/such/folder/out.bmp"_s))
                     .startsWith(u"Can't export the image to"_s));
     EXPECT_EQ(state(), before);

@@ -95,5 +95,4 @@ TEST(SkinText, FileLinesKeepEveryByte)
     qsizetype bad = -1;
     EXPECT_FALSE(SkinText::toFileLines({u"ok"_s, u"\u4e2d"_s}, &bad));
     EXPECT_EQ(bad, 1);
-    EXPECT_EQ(SkinText::longLines({QByteArray(99, 'a'), QByteArray(100, 'b'), "c"}), QList<int>{2});
 }

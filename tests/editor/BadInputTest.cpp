@@ -20,27 +20,22 @@ TEST_F(EditorBadInput, OpenShowsTheFindingsOrKeepsTheDocument)
         SCOPED_TRACE(input.name.toStdString());
         start();
         type(u"mine"_s);
-        const QByteArray onDisk =
-            QFileInfo(input.skin).isFile() ? readFile(input.skin) : QByteArray();
+        const bool loads = input.openError().isEmpty();
+        const QByteArray onDisk = loads ? readFile(input.skin) : QByteArray();
         dialogs.files = {input.skin};
         dialogs.answers = {UserDialogs::Answer::No};
         trigger("Open");
         const QStringList messages = dialogs.takeMessages();
-        if (input.error.isEmpty() && QFileInfo(input.skin).isFile()) {
+        if (loads) {
             EXPECT_EQ(messages, QStringList());
             EXPECT_EQ(status().section(u'\n', 0, 0),
                       input.finding.isEmpty() ? u"Skin is OK"_s : input.finding);
             EXPECT_EQ(main->skinFileName(), input.skin);
+            EXPECT_EQ(readFile(input.skin), onDisk) << "opening changes no file";
         } else {
-            EXPECT_EQ(messages.size(), 1);
-            if (!input.error.isEmpty()) {
-                EXPECT_EQ(messages.value(0), input.error);
-            }
+            EXPECT_EQ(messages, QStringList{input.openError()});
             EXPECT_EQ(text(), u"mine"_s) << "the open document stays";
             EXPECT_EQ(caption(), u"Tarnby Skin Tool [Untitled.skn*]"_s);
-        }
-        if (QFileInfo(input.skin).isFile()) {
-            EXPECT_EQ(readFile(input.skin), onDisk) << "opening changes no file";
         }
     }
 }

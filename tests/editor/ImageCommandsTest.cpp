@@ -6,6 +6,10 @@
 #include <QDir>
 #include <QTest>
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -106,16 +110,37 @@ TEST_F(ImageCommands, RemoveEmbeddedBackground)
 
 TEST_F(ImageCommands, UnreadableBitmapLeavesTheSlotAsItWas)
 {
-    writeFile(docPath(u"Skins/bad.bmp"_s), "not a bitmap");
-    openWood(Strip);
-    const QString before = text();
-    assign("AssSkin_m", docPath(u"Skins/bad.bmp"_s));
-    EXPECT_EQ(dialogs.takeMessages(), QStringList{u"Bitmap image is not valid"_s});
-    EXPECT_EQ(box("SkinFile"), u"[IMBEDDED]"_s);
-    EXPECT_EQ(main->skinSlot().Bitmap->toBmp(), Strip);
-    EXPECT_EQ(text(), before);
-    EXPECT_FALSE(main->isChanged());
-    EXPECT_TRUE(imgViewer->isVisible());
+    const QString bad = docPath(u"Skins/bad.bmp"_s);
+    const QString pipe = docPath(u"Skins/pipe.bmp"_s);
+    const QString zero = docPath(u"Skins/zero.bmp"_s);
+    const QString large = docPath(u"Skins/large.bmp"_s);
+    writeFile(bad, "not a bitmap");
+    ::mkfifo(QFile::encodeName(pipe).constData(), 0600);
+    QFile::link(u"/dev/zero"_s, zero);
+    writeFile(large, Strip);
+    QFile(large).resize((qint64{512} << 20) + 1);
+    const struct
+    {
+        QString path;
+        QString message;
+    } cases[] = {
+        {bad, bad + u": Bitmap image is not valid"_s},
+        {pipe, pipe + u" is not a regular file"_s},
+        {zero, zero + u" is not a regular file"_s},
+        {large, large + u" is too large: 536870913 bytes (at most 512 MiB)"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        openWood(Strip);
+        const QString before = text();
+        assign("AssSkin_m", c.path);
+        EXPECT_EQ(dialogs.takeMessages(), QStringList{c.message});
+        EXPECT_EQ(box("SkinFile"), u"[IMBEDDED]"_s);
+        EXPECT_EQ(main->skinSlot().Bitmap->toBmp(), Strip);
+        EXPECT_EQ(text(), before);
+        EXPECT_FALSE(main->isChanged());
+        EXPECT_TRUE(imgViewer->isVisible());
+    }
 }
 
 TEST_F(ImageCommands, FailedExportKeepsTheImageEmbedded)

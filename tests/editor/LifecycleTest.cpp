@@ -5,6 +5,10 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -304,4 +308,45 @@ TEST_F(Lifecycle, HintsGoToTheStatusBar)
     EXPECT_EQ(open->shortcut(), QKeySequence(u"Ctrl+O"_s));
     EXPECT_EQ(main->findChild<QAction *>(u"Exit1"_s)->shortcut(), QKeySequence(u"Alt+X"_s));
     EXPECT_EQ(open->property("HelpContext").toInt(), 4103);
+}
+
+TEST_F(Lifecycle, TemplateThatCantBeReadKeepsTheDocument)
+{
+    const QString path = exeDir.filePath(u"Template.skn"_s);
+    auto fifo = [&] {
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+    };
+    auto folder = [&] {
+        QDir().mkpath(path);
+    };
+    const struct
+    {
+        const char *name;
+        std::function<void()> make;
+        QString message;
+    } cases[] = {
+        {"a FIFO", fifo, path + u" is not a regular file"_s},
+        {"a folder", folder, path + u" is not a regular file"_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        start();
+        type(u"mine"_s);
+        dialogs.answers = {UserDialogs::Answer::No};
+        trigger("NewfromTemplate1");
+        EXPECT_EQ(dialogs.takeMessages(), QStringList{c.message});
+        EXPECT_EQ(text(), u"mine"_s);
+        EXPECT_EQ(caption(), u"Tarnby Skin Tool [Untitled.skn*]"_s);
+        QFile::remove(path);
+        QDir(path).removeRecursively();
+    }
+
+    start();
+    type(u"mine"_s);
+    dialogs.answers = {UserDialogs::Answer::No};
+    trigger("NewfromTemplate1");
+    EXPECT_EQ(dialogs.takeMessages(), QStringList()) << "a missing template starts empty";
+    EXPECT_EQ(text(), QString());
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Untitled.skn*]"_s);
 }

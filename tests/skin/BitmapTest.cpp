@@ -1,6 +1,7 @@
 #include "skin/Bitmap.h"
 #include "skin/BitmapError.h"
 #include "skin/FileReadError.h"
+#include "support/BadInputs.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
 
@@ -152,6 +153,48 @@ TEST(Bitmap, FileThatCantBeReadIsAReadError)
     QTemporaryDir dir;
     EXPECT_THROW(Bitmap::fromFile(dir.path() + u"/missing.bmp"_s), FileReadError);
     EXPECT_THROW(Bitmap::fromFile(dir.path()), FileReadError);
+}
+
+TEST(Bitmap, FileIsReadAsFarAsItsHeadersGo)
+{
+    QTemporaryDir dir;
+    const QByteArray plain = makeStripBmp(3, 8);
+    const QByteArray rle = readTestData(u"bmp/strip-rle8.bmp"_s);
+    for (const QByteArray &bmp : {plain, rle}) {
+        const QString path = dir.filePath(u"strip.bmp"_s);
+        writeFile(path, bmp + QByteArray(1 << 20, '\x55'));
+        const Bitmap bitmap = Bitmap::fromFile(path);
+        EXPECT_EQ(bitmap.image(), Bitmap::fromBmp(bmp).image());
+        EXPECT_LE(bitmap.toBmp().size(), bmp.size() + 4 * 96 * 32 + 2 * 32 + 2)
+            << "the trailing megabyte is never read";
+        EXPECT_TRUE(bmp.startsWith(bitmap.toBmp().first(bmp.size())));
+    }
+    const QString bad = dir.filePath(u"bad.bmp"_s);
+    writeFile(bad, "BM not at all");
+    try {
+        Bitmap::fromFile(bad);
+        ADD_FAILURE() << "decoded";
+    } catch (const BitmapError &e) {
+        EXPECT_EQ(QString::fromStdString(e.what()), bad + u": Bitmap image is not valid"_s);
+    }
+}
+
+TEST(Bitmap, PaletteLongerThanTheDepthIsReadQuietly)
+{
+    const QByteArray twoColours = readTestData(u"bmp/strip-1bit.bmp"_s);
+    const QByteArray longPalette = longPaletteBmp();
+    int warnings = 0;
+    static int *counter = nullptr;
+    counter = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &) { ++*counter; });
+    const Bitmap bitmap = Bitmap::fromBmp(longPalette);
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, 0) << "judged by our rules, not by Qt's warnings";
+    EXPECT_EQ(bitmap.bitsPerPixel(), 1);
+    EXPECT_EQ(bitmap.image().convertToFormat(QImage::Format_RGB32),
+              Bitmap::fromBmp(twoColours).image().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(bitmap.toBmp(), longPalette) << "the file is kept as it was";
 }
 
 TEST(Bitmap, PixelsAloneAreEncodedAnew)

@@ -174,3 +174,30 @@ TEST(IniText, NewLineBehindALastLineThatEndsInCr)
     found.WriteString("SKIN", "Floor", "7");
     EXPECT_EQ(found.lines().first(before.size()), before);
 }
+
+TEST(IniText, FindsTheFirstSectionAndKeyAmongMany)
+{
+    // Sections by the thousand, names that differ only in case or blanks, repeats late.
+    QByteArray text = "k=before any section\n";
+    for (int i = 0; i < 3000; ++i)
+        text += "[S" + QByteArray::number(i) + "]\nk=" + QByteArray::number(i) + "\n";
+    text += "[ s7 ]\nk=late\nnew=late\n[SKIN]\nFloor=1\n FLOOR =2\n[skin]\nFloor=3\n";
+    IniText ini = IniText::fromBytes(text);
+    EXPECT_EQ(ini.ReadString("S0", "K", ""), "0");
+    EXPECT_EQ(ini.ReadString("s2999", "k", ""), "2999");
+    EXPECT_EQ(ini.ReadString("S7", "new", "<none>"), "<none>")
+        << "a repeated section is never read";
+    EXPECT_EQ(ini.ReadString("Skin", "floor", ""), "1");
+    EXPECT_EQ(ini.ReadString("S3000", "k", "<none>"), "<none>");
+
+    ini.WriteString("S5", "Added", "x");
+    ini.WriteString("skin", "floor", "9");
+    ini.DeleteKey("S6", "K");
+    QByteArray expected = text;
+    expected.replace("[S5]\nk=5\n", "[S5]\nk=5\nAdded=x\n");
+    expected.replace("[SKIN]\nFloor=1\n", "[SKIN]\nfloor=9\n");
+    expected.replace("[S6]\nk=6\n", "[S6]\n");
+    EXPECT_EQ(ini.text(), expected);
+    EXPECT_EQ(ini.ReadString("S5", "added", ""), "x");
+    EXPECT_EQ(ini.ReadString("S6", "k", "<none>"), "<none>");
+}

@@ -52,6 +52,9 @@ TEST(SkinFormat, TextPartOfAFileStopsReadingAtTheFirstBlock)
          makeSkin({longText}, strip),
          {longText.first(70000), longText.sliced(70002)}},
         {"no block", longText, {longText.first(70000), longText.sliced(70002)}},
+        {"one line of many chunks, then a block",
+         makeSkin({QByteArray(300000, 'z')}, strip),
+         {QByteArray(300000, 'z')}},
     };
     for (const Case &c : cases) {
         // A marker split between two chunks is still found.
@@ -62,7 +65,21 @@ TEST(SkinFormat, TextPartOfAFileStopsReadingAtTheFirstBlock)
             QList<QByteArray> expected = c.lines;
             expected.first().prepend(QByteArray(shift, ';'));
             EXPECT_EQ(SkinFormat::ReadTextPart(buffer), expected) << c.name;
-            EXPECT_LE(buffer.pos(), c.file.size() > 200000 ? 200000 : file.size()) << c.name;
+            EXPECT_LE(buffer.pos(), std::min(c.lines.first().size() + 200000, file.size()))
+                << c.name;
         }
     }
+}
+
+TEST(SkinFormat, LongLinesOfTheTextPartOnly)
+{
+    const QByteArray line99(99, 'a');
+    const QByteArray line100(100, 'b');
+    const QByteArray file = "[SKIN]\r\n" + line99 + "\r\n" + line100 + "\n" + line99 + "\r\r\n" +
+                            "[IMAGE]\r\n" + line100 + "\r\n[END]\r\n";
+    const QList<int> expected{3, 4};
+    EXPECT_EQ(SkinFormat::longLines(QByteArrayView(file)), expected)
+        << "a CR before the line end is no part of the line, one before it is";
+    EXPECT_EQ(SkinFormat::longLines(ReadTextPart(file)), expected);
+    EXPECT_EQ(SkinFormat::longLines(QByteArrayView(line100)), QList<int>{1});
 }

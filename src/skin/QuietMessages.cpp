@@ -1,0 +1,8 @@
+#include "skin/QuietMessages.h"
+
+#include <QtGlobal>
+
+void InstallQuietMessageHandler()
+{
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+}

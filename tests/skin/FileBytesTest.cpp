@@ -1,0 +1,68 @@
+#include "skin/FileBytes.h"
+#include "skin/FileReadError.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
+
+TEST(FileBytes, ReadsOnlyRegularFilesWithinTheCap)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(u"skin.skn"_s);
+    const QString fifo = dir.filePath(u"pipe.skn"_s);
+    const QString zero = dir.filePath(u"zero.skn"_s);
+    const QString large = dir.filePath(u"large.skn"_s);
+    const QString atCap = dir.filePath(u"at-cap.skn"_s);
+    writeFile(file, "[SKIN]\r\n");
+    ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+    QFile::link(u"/dev/zero"_s, zero);
+    writeFile(large, {});
+    QFile(large).resize(MaxFileSize + 1);
+    writeFile(atCap, {});
+    QFile(atCap).resize(MaxFileSize);
+    const struct
+    {
+        QString path;
+        QString problem;
+    } cases[] = {
+        {file, {}},
+        {atCap, {}},
+        {dir.filePath(u"missing.skn"_s), dir.filePath(u"missing.skn"_s) + u" doesn't exist"_s},
+        {dir.filePath(u"missing/x.skn"_s), dir.filePath(u"missing/x.skn"_s) + u" doesn't exist"_s},
+        {dir.path(), dir.path() + u" is not a regular file"_s},
+        {fifo, fifo + u" is not a regular file"_s}, // and it doesn't wait for a writer
+        {zero, zero + u" is not a regular file"_s},
+        {large, large + u" is too large: 536870913 bytes (at most 512 MiB)"_s},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(FileProblem(c.path), c.problem) << c.path.toStdString();
+        if (c.problem.isEmpty() || c.problem.endsWith(u"doesn't exist"_s))
+            continue;
+        try {
+            ReadFileBytes(c.path);
+            ADD_FAILURE() << "read " << c.path.toStdString();
+        } catch (const FileReadError &e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), c.problem);
+        }
+    }
+    EXPECT_EQ(ReadFileBytes(file), "[SKIN]\r\n");
+    EXPECT_THROW(ReadFileBytes(dir.filePath(u"missing.skn"_s)), FileReadError);
+}
+
+TEST(FileBytes, NamesThatAreNoUtf8AreTheSystemsBytes)
+{
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.path()) + "/bad\xff\xfename.skn";
+    FILE *file = std::fopen(path.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("[SKIN]\n", file);
+    std::fclose(file);
+    EXPECT_EQ(ReadFileBytes(path, u"shown"_s), "[SKIN]\n");
+    EXPECT_EQ(FileProblem(path + "x", u"shown"_s), u"shown doesn't exist"_s);
+}
