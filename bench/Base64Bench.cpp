@@ -1,5 +1,5 @@
-#include "skin/Base64.h"
 #include "BenchInputs.h"
+#include "skin/Base64.h"
 
 #include <benchmark/benchmark.h>
 

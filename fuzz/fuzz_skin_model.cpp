@@ -1,7 +1,7 @@
 // The skin model on any skin bytes, then its tile operations: findings or BitmapError,
 // never a crash, whatever the keys say.
-#include "skin/BitmapError.h"
 #include "model/Tarn_Skin.h"
+#include "skin/BitmapError.h"
 
 #include <QPainter>
 

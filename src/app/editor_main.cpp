@@ -1,12 +1,12 @@
 #include "desktop/BrowserLauncher.h"
 #include "desktop/FileAssociation.h"
 #include "editor/QtDialogs.h"
+#include "editor/TMain.h"
 #include "help/TAboutBox.h"
 #include "help/Version.h"
+#include "skin/QuietMessages.h"
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
-#include "editor/TMain.h"
-#include "skin/QuietMessages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,10 +28,9 @@ static std::unique_ptr<TBGView> BGView;
 static void registerFileType(const QString &exeDir)
 {
     const QString icon = exeDir + QStringLiteral("tarnby-skintool.png");
-    FileAssociation::RegisterFileType(QApplication::applicationFilePath(),
-                                      QFileInfo(icon).isFile() ? icon
-                                                               : QStringLiteral("tarnby-skintool"),
-                                      &StartDetached);
+    FileAssociation::RegisterFileType(
+        QApplication::applicationFilePath(),
+        QFileInfo(icon).isFile() ? icon : QStringLiteral("tarnby-skintool"), &StartDetached);
 }
 
 int main(int argc, char **argv)

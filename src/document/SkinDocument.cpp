@@ -194,7 +194,8 @@ QString SkinDocument::OpenSkin(const QString &path)
                 slot.TileCount = tileCountOf(*image);
             slot.FileName = model.GetImageFileName(slot.Kind);
             slot.Imbedded = slot.Bitmap && slot.FileName.isEmpty();
-            slot.UnreadBlock = !slot.Imbedded && SkinFormat::hasBlock(bytes, blockMarker(slot.Kind));
+            slot.UnreadBlock =
+                !slot.Imbedded && SkinFormat::hasBlock(bytes, blockMarker(slot.Kind));
         }
         m_fileName = QFileInfo(path).absoluteFilePath();
         m_stamp = FileStamp::of(m_fileName);
@@ -285,14 +286,14 @@ QString SkinDocument::ReadSkinKey(const QString &section, const QString &key) co
 
 void SkinDocument::WriteSkinKey(const QString &section, const QString &key, const QString &value)
 {
-    TextLines::replace(m_text, SkinText::writeKey(lines(), section.toLatin1(), key.toLatin1(),
-                                                  value));
+    TextLines::replace(m_text,
+                       SkinText::writeKey(lines(), section.toLatin1(), key.toLatin1(), value));
 }
 
 void SkinDocument::SetTransparent(int tile, bool transparent)
 {
-    TextLines::replace(m_text, SkinText::setTransparent(lines(), slot(Strip).TileCount, tile,
-                                                        transparent));
+    TextLines::replace(m_text,
+                       SkinText::setTransparent(lines(), slot(Strip).TileCount, tile, transparent));
 }
 
 // ---- Image commands

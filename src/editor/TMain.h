@@ -1,9 +1,9 @@
 #pragma once
 
-#include "document/SkinDocument.h"
 #include "desktop/ProgramStarter.h"
-#include "viewers/SkinTextAccess.h"
+#include "document/SkinDocument.h"
 #include "editor/UserDialogs.h"
+#include "viewers/SkinTextAccess.h"
 
 #include <QMainWindow>
 #include <QStyle>

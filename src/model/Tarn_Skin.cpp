@@ -62,8 +62,8 @@ Tarn_Skin::Tarn_Skin(const QByteArray &skinFile, const QString &imageFolder,
 }
 
 Tarn_Skin::Tarn_Skin(const QList<QByteArray> &textLines, const Bitmap *strip,
-                     const Bitmap *background, const QString &imageFolder,
-                     const QString &fileName, int blendWeight)
+                     const Bitmap *background, const QString &imageFolder, const QString &fileName,
+                     int blendWeight)
     : FileName(fileName), BlendWeight(clampedWeight(blendWeight))
 {
     ResetTileIndices();
@@ -84,15 +84,13 @@ void Tarn_Skin::ResetTileIndices()
 
 void Tarn_Skin::LoadFile(const QByteArray &skinFile, const QString &imageFolder)
 {
-    Load(IniText::fromBytes(skinFile), imageFolder,
-         [&skinFile](int kind) -> std::optional<Bitmap> {
-             const char *marker =
-                 kind == 0 ? SkinFormat::ImageMarker : SkinFormat::BackgroundMarker;
-             const auto bytes = ReadImbeddedBytes(skinFile, marker);
-             if (!bytes)
-                 return std::nullopt;
-             return Bitmap::fromBmp(*bytes, SkinFormat::blockName(marker));
-         });
+    Load(IniText::fromBytes(skinFile), imageFolder, [&skinFile](int kind) -> std::optional<Bitmap> {
+        const char *marker = kind == 0 ? SkinFormat::ImageMarker : SkinFormat::BackgroundMarker;
+        const auto bytes = ReadImbeddedBytes(skinFile, marker);
+        if (!bytes)
+            return std::nullopt;
+        return Bitmap::fromBmp(*bytes, SkinFormat::blockName(marker));
+    });
 }
 
 void Tarn_Skin::Load(IniText ini, const QString &imageFolder, const EmbeddedImage &embedded)
@@ -129,7 +127,8 @@ void Tarn_Skin::Load(IniText ini, const QString &imageFolder, const EmbeddedImag
 std::optional<Bitmap> Tarn_Skin::ReadImage(const QString &imageFolder, int kind,
                                            const EmbeddedImage &embedded) const
 {
-    const QByteArray value = Ini->ReadString(Skin, kind == 0 ? "Image_File" : "Background_File", {});
+    const QByteArray value =
+        Ini->ReadString(Skin, kind == 0 ? "Image_File" : "Background_File", {});
     if (value.isEmpty())
         return embedded(kind);
     return LoadImageFile(ResolveImagePath(imageFolder, AnsiText::toText(value)));

@@ -1,6 +1,6 @@
+#include "EditorFixture.h"
 #include "support/BadInputs.h"
 #include "support/FullDisk.h"
-#include "EditorFixture.h"
 
 #include <QDir>
 

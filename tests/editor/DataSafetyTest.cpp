@@ -74,8 +74,7 @@ TEST_F(DataSafety, KeyEditsTouchOnlyTheirLine)
     noLineEnd.chop(2);
     const Case cases[] = {
         {"AssignTheLinkedStripAgain", makeSkin(externalStripText()), lines(externalStripText())},
-        {"SkinIsTheLastSection", makeSkin(skinLast),
-         lines(skinLast) + u"\nImage_File=strip.bmp"_s},
+        {"SkinIsTheLastSection", makeSkin(skinLast), lines(skinLast) + u"\nImage_File=strip.bmp"_s},
         {"NoSkinSection", makeSkin(validSkinText().sliced(7)),
          lines(validSkinText().sliced(7)) + u"\n[SKIN]\nImage_File=strip.bmp"_s},
         {"LastLineWithoutLineEnd", noLineEnd,
@@ -241,8 +240,7 @@ TEST_F(DataSafety, AFileChangedByAnotherProgramIsNotOverwrittenUnasked)
 
     dialogs.answers = {Answer::Yes};
     trigger("Save1");
-    EXPECT_EQ(readFile(path),
-              makeSkin(validSkinText() + QList<QByteArray>{"; mine"}, Strip));
+    EXPECT_EQ(readFile(path), makeSkin(validSkinText() + QList<QByteArray>{"; mine"}, Strip));
     EXPECT_FALSE(main->isChanged());
     dialogs.shown.clear();
     type(u"x"_s);

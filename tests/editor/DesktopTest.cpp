@@ -49,8 +49,7 @@ TEST_F(Desktop, RegisteringWritesTheFileTypeForTheUser)
 {
     if (FileAssociation::IsRegistered())
         GTEST_SKIP() << "this desktop knows .skn files already";
-    FileAssociation::RegisterFileType(QCoreApplication::applicationFilePath(),
-                                      u"tarnby-skintool"_s,
+    FileAssociation::RegisterFileType(QCoreApplication::applicationFilePath(), u"tarnby-skintool"_s,
                                       [this](const QString &program, const QStringList &arguments) {
                                           started.append(QStringList{program} + arguments);
                                           return true;

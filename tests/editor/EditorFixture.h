@@ -1,11 +1,11 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
+#include "editor/TMain.h"
 #include "support/SkinBuilder.h"
+#include "support/TestData.h"
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
-#include "editor/TMain.h"
-#include "support/TestData.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "desktop/BrowserLauncher.h"
 #include "desktop/DesktopEntry.h"
 #include "help/HelpRouting.h"
-#include "support/QtPrinters.h"
 #include "help/TAboutBox.h"
+#include "support/QtPrinters.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>

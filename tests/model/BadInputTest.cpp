@@ -1,5 +1,5 @@
-#include "support/BadInputs.h"
 #include "model/Tarn_Skin.h"
+#include "support/BadInputs.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "skin/BitmapError.h"
 #include "SkinFixtures.h"
+#include "skin/BitmapError.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>

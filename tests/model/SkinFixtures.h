@@ -1,7 +1,7 @@
 #pragma once
 
-#include "support/SkinBuilder.h"
 #include "model/Tarn_Skin.h"
+#include "support/SkinBuilder.h"
 
 #include <QByteArray>
 #include <QList>

@@ -39,8 +39,7 @@ TEST(AtomicWrite, AFullDiskKeepsTheOldFileAndSaysWhy)
     writeFile(path, old);
     disk.fill();
     for (const qsizetype size : {300, 5000, 20000, 100000}) {
-        EXPECT_EQ(WriteFileAtomically(path, QByteArray(size, 'n')),
-                  u"No space left on device"_s)
+        EXPECT_EQ(WriteFileAtomically(path, QByteArray(size, 'n')), u"No space left on device"_s)
             << size;
         EXPECT_EQ(readFile(path), old) << size;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),

@@ -1,8 +1,8 @@
 #include "skin/SkinWriter.h"
 #include "skin/Bitmap.h"
 #include "skin/ImageReaders.h"
-#include "support/SkinBuilder.h"
 #include "skin/SkinFormat.h"
+#include "support/SkinBuilder.h"
 
 #include <gtest/gtest.h>
 
