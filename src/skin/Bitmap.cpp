@@ -47,9 +47,9 @@ QImage decodePlainTrueColor(const QByteArray &file, const BmpHeader &header)
 // they are.
 QByteArray withUsablePalette(const QByteArray &file, const BmpHeader &header)
 {
-    const int usable = 1 << header.bitsPerPixel;
-    if (header.bitsPerPixel > 8 || header.colors <= usable)
+    if (header.bitsPerPixel > 8 || header.colors <= 1 << header.bitsPerPixel)
         return file;
+    const int usable = 1 << header.bitsPerPixel;
     QByteArray copy = file;
     qToLittleEndian<quint32>(static_cast<quint32>(header.dataOffset), copy.data() + 10);
     qToLittleEndian<quint32>(static_cast<quint32>(usable), copy.data() + 46);
