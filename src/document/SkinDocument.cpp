@@ -104,7 +104,11 @@ SkinDocument::SkinDocument(QObject *parent) : QObject(parent)
             m_undo.push(new TextStep(m_text));
     });
     connect(&m_undo, &QUndoStack::indexChanged, this, &SkinDocument::changed);
-    connect(&m_undo, &QUndoStack::cleanChanged, this, &SkinDocument::changed);
+    connect(&m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (clean)
+            endTextStep();
+        emit changed();
+    });
 }
 
 SkinDocument::~SkinDocument()
@@ -134,9 +138,16 @@ QString SkinDocument::slotText(int kind) const
 void SkinDocument::setSlot(int kind, const Image_t &slot)
 {
     slotRef(kind) = slot;
-    // Typing after a slot change is a step of its own, not part of the text step before.
-    m_text.setModified(false);
+    endTextStep();
     emit changed();
+}
+
+// The text document adds typing to its last undo step while it counts as modified; after
+// a slot change or at the saved state, typing must be a step of its own, or it would
+// change the text without the history seeing it.
+void SkinDocument::endTextStep()
+{
+    m_text.setModified(false);
 }
 
 // ---- Lifecycle
@@ -248,6 +259,7 @@ QString SkinDocument::SaveSkin()
     m_stamp = FileStamp::of(m_fileName);
     for (Image_t &slot : m_slots)
         slot.UnreadBlock = false;
+    endTextStep();
     m_undo.setClean();
     emit changed();
     return {};

@@ -85,6 +85,7 @@ private:
 
     Image_t &slotRef(int kind) { return m_slots.at(static_cast<std::size_t>(kind)); }
     void setSlot(int kind, const Image_t &slot);
+    void endTextStep();
     void changeSlot(int kind, const Image_t &slot, const QString &keyValue);
     void resetText(const QList<QByteArray> &lines);
     void rebaseImageKeys(const QString &oldFolder);

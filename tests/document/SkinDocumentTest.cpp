@@ -159,3 +159,19 @@ TEST_F(Document, ValidationOfTheDocumentEqualsThatOfItsSavedFile)
     ASSERT_EQ(reopened.OpenSkin(path(u"Wood.skn"_s)), QString());
     EXPECT_EQ(reopened.Validate(), report);
 }
+
+// Typing goes on in the text's last undo step; after a save it must still count.
+TEST_F(Document, TypingAfterASaveIsAChange)
+{
+    QTextCursor cursor(&document.text());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertText(u"a"_s);
+    ASSERT_EQ(document.SaveSkin(), QString());
+    cursor.insertText(u"b"_s);
+    EXPECT_TRUE(document.isChanged());
+    document.undoStack().undo();
+    EXPECT_EQ(document.lines().last(), u"Copyright=Nobodya"_s);
+    EXPECT_FALSE(document.isChanged()) << "back at the saved text";
+    cursor.insertText(u"c"_s);
+    EXPECT_TRUE(document.isChanged());
+}

@@ -156,6 +156,9 @@ TEST_F(Lifecycle, CaptionFollowsTheDocumentState)
     EXPECT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn*]"_s);
     trigger("Save1");
     EXPECT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn]"_s);
+    type(u"z"_s);
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn*]"_s) << "typing on after a save";
+    trigger("Save1");
 
     trigger("New1");
     EXPECT_EQ(caption(), u"Tarnby Skin Tool [Untitled.skn]"_s);
