@@ -126,7 +126,6 @@ void TMain::createComponents()
     statusBar()->setObjectName(u"StatusBar"_s);
     statusBar()->setSizeGripEnabled(true);
 
-    connect(Edit, &QPlainTextEdit::textChanged, this, &TMain::EditChange);
     // Ctrl+A assigns the skin image everywhere in the window, also in the text areas.
     Edit->installEventFilter(this);
     Status->installEventFilter(this);
@@ -405,11 +404,6 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TMain::EditChange()
-{
-    UpdateCaption();
-}
-
 // The one place that brings the window in step with the document.
 void TMain::refresh()
 {
@@ -449,21 +443,32 @@ void TMain::refreshViewers()
     const Image_t &background = backgroundSlot();
     const qint64 stripKey = strip.Bitmap ? strip.Bitmap->image().cacheKey() : 0;
     const qint64 backgroundKey = background.Bitmap ? background.Bitmap->image().cacheKey() : 0;
-    if (ImgViewer && stripKey != ShownStrip) {
-        if (!strip.Bitmap || strip.TileCount < 1)
-            ImgViewer->hide();
-        else if (ImgViewer->isVisible())
-            ImgViewer->ShowStrip(*strip.Bitmap, strip.TileCount,
-                                 ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
-    }
-    if (BGView && backgroundKey != ShownBackground) {
-        if (!background.Bitmap)
-            BGView->hide();
-        else if (BGView->isVisible())
-            BGView->ShowBackground(*background.Bitmap);
-    }
+    if (ImgViewer && stripKey != ShownStrip && (!strip.Bitmap || ImgViewer->isVisible()))
+        showStrip();
+    if (BGView && backgroundKey != ShownBackground && (!background.Bitmap || BGView->isVisible()))
+        showBackground();
     ShownStrip = stripKey;
     ShownBackground = backgroundKey;
+}
+
+// A strip narrower than it is tall has no tile to show.
+void TMain::showStrip()
+{
+    const Image_t &strip = skinSlot();
+    if (strip.Bitmap && strip.TileCount >= 1)
+        ImgViewer->ShowStrip(*strip.Bitmap, strip.TileCount,
+                             ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
+    else
+        ImgViewer->hide();
+}
+
+void TMain::showBackground()
+{
+    const Image_t &background = backgroundSlot();
+    if (background.Bitmap)
+        BGView->ShowBackground(*background.Bitmap);
+    else
+        BGView->hide();
 }
 
 void TMain::showTextContextMenu(const QPoint &at)
@@ -663,18 +668,10 @@ void TMain::RemoveBack_mClick()
 
 void TMain::ShowImages()
 {
-    const Image_t &strip = skinSlot();
-    const Image_t &background = backgroundSlot();
-    if (strip.Bitmap && ImgViewer) {
-        // A strip narrower than it is tall has no tile to show.
-        if (strip.TileCount >= 1)
-            ImgViewer->ShowStrip(*strip.Bitmap, strip.TileCount,
-                                 ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
-        else
-            ImgViewer->hide();
-    }
-    if (background.Bitmap && BGView)
-        BGView->ShowBackground(*background.Bitmap);
+    if (skinSlot().Bitmap && ImgViewer)
+        showStrip();
+    if (backgroundSlot().Bitmap && BGView)
+        showBackground();
 }
 
 void TMain::AssignImage(int kind)

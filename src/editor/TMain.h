@@ -120,9 +120,10 @@ private:
     void FormShow();
     void refresh();
     void refreshViewers();
+    void showStrip();
+    void showBackground();
     void UpdateCaption();
     void UpdateCommands();
-    void EditChange();
     void showTextContextMenu(const QPoint &at);
 
     bool Save();
