@@ -28,6 +28,14 @@ const char *blockMarker(int kind)
     return kind == SkinDocument::Strip ? SkinFormat::ImageMarker : SkinFormat::BackgroundMarker;
 }
 
+Image_t emptySlot(int kind)
+{
+    Image_t slot;
+    slot.Kind = static_cast<quint8>(kind);
+    slot.KeyName = kind == SkinDocument::Strip ? "Image_File" : "Background_File";
+    return slot;
+}
+
 qint32 tileCountOf(const Bitmap &bitmap)
 {
     return bitmap.width() / bitmap.height();
@@ -95,10 +103,7 @@ private:
 
 SkinDocument::SkinDocument(QObject *parent) : QObject(parent)
 {
-    slotRef(Strip).Kind = Strip;
-    slotRef(Strip).KeyName = "Image_File";
-    slotRef(Background).Kind = Background;
-    slotRef(Background).KeyName = "Background_File";
+    m_slots = {emptySlot(Strip), emptySlot(Background)};
     connect(&m_text, &QTextDocument::undoCommandAdded, this, [this] {
         if (!m_loading)
             m_undo.push(new TextStep(m_text));
@@ -164,8 +169,7 @@ void SkinDocument::resetText(const QList<QByteArray> &lines)
 
 void SkinDocument::New()
 {
-    for (const int kind : {Strip, Background})
-        slotRef(kind) = Image_t{{}, {}, false, slot(kind).Kind, slot(kind).KeyName, 0, false};
+    m_slots = {emptySlot(Strip), emptySlot(Background)};
     m_fileName.clear();
     m_stamp = {};
     resetText({});

@@ -43,7 +43,6 @@ TEST_F(EditorBadInput, OpenShowsTheFindingsOrKeepsTheDocument)
 TEST_F(EditorBadInput, SaveOntoAFullDiskKeepsTheOldFile)
 {
     const QString disk = docPath(u"disk"_s);
-    QDir().mkpath(disk);
     const FullDisk full(disk);
     if (!full.mounted())
         GTEST_SKIP() << "no small file system can be mounted here";

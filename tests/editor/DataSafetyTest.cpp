@@ -97,7 +97,6 @@ TEST_F(DataSafety, KeyEditsTouchOnlyTheirLine)
 TEST_F(DataSafety, SaveOntoAFullDiskKeepsTheFileAndSaysWhy)
 {
     const QString disk = docPath(u"disk"_s);
-    QDir().mkpath(disk);
     const FullDisk full(disk);
     if (!full.mounted())
         GTEST_SKIP() << "no small file system can be mounted here (needs root)";
@@ -127,7 +126,6 @@ TEST_F(DataSafety, SaveOntoAFullDiskKeepsTheFileAndSaysWhy)
 TEST_F(DataSafety, ExportOntoAFullDiskLeavesTheImageEmbedded)
 {
     const QString disk = docPath(u"disk"_s);
-    QDir().mkpath(disk);
     const FullDisk full(disk);
     if (!full.mounted())
         GTEST_SKIP() << "no small file system can be mounted here (needs root)";

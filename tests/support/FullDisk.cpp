@@ -2,6 +2,7 @@
 
 #include "support/TestData.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -9,6 +10,7 @@ using namespace Qt::StringLiterals;
 
 FullDisk::FullDisk(const QString &folder) : m_folder(folder)
 {
+    QDir().mkpath(folder);
     if (runningAsRoot())
         m_mounted = QProcess::execute(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s,
                                                    u"tmpfs"_s, folder}) == 0;

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// A small tmpfs of its own at `folder`, for a disk that fills up; only root may mount one,
-// so tests skip where mounted() is false, and say so.
+// A small tmpfs of its own at `folder`, which it creates, for a disk that fills up; only
+// root may mount one, so tests skip where mounted() is false, and say so.
 class FullDisk
 {
 public:
