@@ -156,26 +156,45 @@ void Tarn_Skin::ReadTileRoles()
 
 void Tarn_Skin::ReadManTiles()
 {
-    auto &floor = ManTile[0];
-    auto &goal = ManTile[1];
-    ReadTileKey("Man", floor[NoDirection][0], NoTile);
+    // Each pose keeps the key that gave it its tile, also when it took another pose's.
+    auto read = [this](const QByteArray &key, int onGoal, int d, int pushing, int defaultValue,
+                       const QByteArray &defaultKey) {
+        const auto g = static_cast<std::size_t>(onGoal);
+        const auto at = static_cast<std::size_t>(d);
+        const auto p = static_cast<std::size_t>(pushing);
+        const bool found = ReadTileKey(key, ManTile[g][at][p], defaultValue);
+        if (found)
+            ManKey[g][at][p] = key;
+        else if (defaultValue != TileKeyOptional)
+            ManKey[g][at][p] = defaultKey;
+        return found;
+    };
+    const auto &floor = ManTile[0];
+    const auto &floorKeys = ManKey[0];
+    read("Man", 0, NoDirection, 0, NoTile, {});
     for (int d = Up; d < NoDirection; ++d)
-        ReadTileKey("Man_"_ba + DirectionNames[d], floor[d][0], floor[NoDirection][0]);
+        read("Man_"_ba + DirectionNames[d], 0, d, 0, floor[NoDirection][0],
+             floorKeys[NoDirection][0]);
     for (int d = Up; d < NoDirection; ++d)
-        ReadTileKey("Push_"_ba + DirectionNames[d], floor[d][1], floor[d][0]);
+        read("Push_"_ba + DirectionNames[d], 0, d, 1, floor[d][0], floorKeys[d][0]);
 
-    goal = floor;
-    if (ReadTileKey("Man_Goal", goal[NoDirection][0], floor[NoDirection][0])) {
-        for (auto &poses : goal)
-            poses.fill(goal[NoDirection][0]);
+    ManTile[1] = ManTile[0];
+    ManKey[1] = ManKey[0];
+    if (read("Man_Goal", 1, NoDirection, 0, floor[NoDirection][0], floorKeys[NoDirection][0])) {
+        for (auto &poses : ManTile[1])
+            poses.fill(ManTile[1][NoDirection][0]);
+        for (auto &keys : ManKey[1])
+            keys.fill("Man_Goal");
     }
     for (int d = Up; d < NoDirection; ++d) {
         const QByteArray key = "Man_"_ba + DirectionNames[d] + "_Goal";
-        if (ReadTileKey(key, goal[d][0], TileKeyOptional))
-            goal[d][1] = goal[d][0];
+        if (read(key, 1, d, 0, TileKeyOptional, {})) {
+            ManTile[1][std::size_t(d)][1] = ManTile[1][std::size_t(d)][0];
+            ManKey[1][std::size_t(d)][1] = key;
+        }
     }
     for (int d = Up; d < NoDirection; ++d)
-        ReadTileKey("Push_"_ba + DirectionNames[d] + "_Goal", goal[d][1], TileKeyOptional);
+        read("Push_"_ba + DirectionNames[d] + "_Goal", 1, d, 1, TileKeyOptional, {});
 }
 
 void Tarn_Skin::CheckManTiles()
@@ -454,6 +473,14 @@ int Tarn_Skin::manPoseTileIndex(int onGoal, int direction, int pushing) const
     const auto *side = slotAt(ManTile, onGoal);
     const auto *poses = side ? slotAt(*side, direction) : nullptr;
     return poses ? indexAt(*poses, pushing) : NoTile;
+}
+
+QByteArray Tarn_Skin::manPoseKey(int onGoal, int direction, int pushing) const
+{
+    const auto *side = slotAt(ManKey, onGoal);
+    const auto *poses = side ? slotAt(*side, direction) : nullptr;
+    const QByteArray *key = poses ? slotAt(*poses, pushing) : nullptr;
+    return key ? *key : QByteArray();
 }
 
 int Tarn_Skin::wallTileIndex(int shape) const

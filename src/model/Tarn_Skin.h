@@ -107,6 +107,9 @@ public:
     int outsideTileIndex() const { return OutsideTile; }
     // The tile the skin sets for the pose, without GetManTile's fallback.
     int manPoseTileIndex(int onGoal, int direction, int pushing) const;
+    // The key that gave the pose its tile ("Man_Up", or "Man" for a Man_Up it lacks);
+    // empty for a pose without one.
+    QByteArray manPoseKey(int onGoal, int direction, int pushing) const;
     int wallTileIndex(int shape) const;
     int wallTopTileIndex() const { return WallTopTile; }
     int wallTopX() const { return WallTopX; }
@@ -152,6 +155,7 @@ private:
     std::array<int, 2> CellTile{NoTile, NoTile};
     std::array<int, 2> PackTile{NoTile, NoTile};
     ManTiles ManTile;
+    std::array<std::array<std::array<QByteArray, 2>, DirectionCount>, 2> ManKey;
     std::array<int, 16> WallTile;
     int WallTopTile = NoTile;
     int WallTopX = 0;

@@ -1,0 +1,180 @@
+#include "app/SkinRender.h"
+
+#include "help/Version.h"
+#include "model/Board.h"
+#include "model/BoardPainter.h"
+#include "model/LevelFile.h"
+#include "model/PosePanel.h"
+#include "model/PreviewPicture.h"
+#include "model/Tarn_Skin.h"
+#include "skin/FileBytes.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int MinTileSize = 16;
+constexpr int MaxTileSize = 128;
+
+// A failure to tell on standard error, ending the run.
+struct Failure
+{
+    QString reason;
+    bool showUsage = false;
+};
+
+struct Options
+{
+    QString skin;
+    QString output;
+    QString levelFile; // empty: the sample levels
+    int levelNumber = 1;
+    std::optional<int> tileSize;
+    bool poses = false;
+};
+
+int numberOption(const QCommandLineParser &parser, const QString &name, int least, int most)
+{
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < least || value > most)
+        throw Failure{u"--%1 must be a number from %2 to %3"_s.arg(name).arg(least).arg(most),
+                      true};
+    return value;
+}
+
+Options optionsOf(const QCommandLineParser &parser)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 1)
+        throw Failure{u"give one skin file"_s, true};
+    if (!parser.isSet(u"output"_s))
+        throw Failure{u"give the output file with -o OUT.png"_s, true};
+    Options options;
+    options.skin = positional.first();
+    options.output = parser.value(u"output"_s);
+    options.levelFile = parser.value(u"level"_s);
+    if (parser.isSet(u"level-number"_s))
+        options.levelNumber = numberOption(parser, u"level-number"_s, 1, INT_MAX);
+    if (parser.isSet(u"tile-size"_s))
+        options.tileSize = numberOption(parser, u"tile-size"_s, MinTileSize, MaxTileSize);
+    options.poses = parser.isSet(u"poses"_s);
+    return options;
+}
+
+Level levelOf(const Options &options, const QString &programFolder)
+{
+    const QString path =
+        options.levelFile.isEmpty()
+            ? QDir(programFolder).filePath(QLatin1StringView(LevelFile::SamplesFile))
+            : options.levelFile;
+    LevelFile::Result levels = LevelFile::read(path);
+    if (!levels.error.isEmpty())
+        throw Failure{levels.error};
+    if (options.levelNumber > levels.levels.size())
+        throw Failure{u"%1 holds %2 level(s), no level %3"_s.arg(path)
+                          .arg(levels.levels.size())
+                          .arg(options.levelNumber)};
+    return levels.levels.at(options.levelNumber - 1);
+}
+
+QByteArray skinBytes(const QString &path)
+{
+    try {
+        QFile file;
+        if (!OpenFileForReading(file, path))
+            throw Failure{u"%1 doesn't exist"_s.arg(path)};
+        return ReadOpenFile(file, MaxFileSize, path);
+    } catch (const std::exception &e) {
+        throw Failure{QString::fromLocal8Bit(e.what())};
+    }
+}
+
+std::unique_ptr<Tarn_Skin> loadSkin(const QByteArray &bytes, const QString &path)
+{
+    try {
+        return std::make_unique<Tarn_Skin>(bytes, QFileInfo(path).path(), path, 0);
+    } catch (const std::exception &e) {
+        throw Failure{QString::fromLocal8Bit(e.what())};
+    }
+}
+
+void write(QIODevice &device, const QString &text)
+{
+    device.write(text.toUtf8());
+}
+
+} // namespace
+
+int SkinRender::run(const QStringList &arguments, const QString &programFolder, QIODevice &out,
+                    QIODevice &err)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Draws a skin on a box-pushing level as the editor's preview shows it."_s);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(u"SKIN"_s, u"The skin file to draw."_s);
+    parser.addOptions({
+        {u"level"_s, u"The level file (default: the sample levels)."_s, u"FILE"_s},
+        {u"level-number"_s, u"The level of the file, counted from 1 (default: 1)."_s, u"N"_s},
+        {u"tile-size"_s, u"The tile size, 16 to 128 pixels (default: the strip's)."_s, u"T"_s},
+        {u"poses"_s, u"Draw the man's poses under the board."_s},
+        {{u"o"_s, u"output"_s}, u"The PNG file to write."_s, u"OUT.png"_s},
+    });
+    const QString usage = u"usage: tarnby-skin-render SKIN [--level FILE] [--level-number N] "
+                          "[--tile-size T] [--poses] -o OUT.png\n"_s;
+    if (!parser.parse(arguments)) {
+        write(err, u"tarnby-skin-render: "_s + parser.errorText() + u'\n' + usage);
+        return Failed;
+    }
+    if (parser.isSet(help)) {
+        write(out, parser.helpText());
+        return Written;
+    }
+    if (parser.isSet(version)) {
+        write(out, u"tarnby-skin-render "_s + QLatin1StringView(ProgramVersion) + u'\n');
+        return Written;
+    }
+    try {
+        const Options options = optionsOf(parser);
+        const Level level = levelOf(options, programFolder);
+        const QByteArray bytes = skinBytes(options.skin);
+        auto skin = loadSkin(bytes, options.skin);
+        const QStringList messages = skin->GetMessages();
+        for (const QString &message : messages)
+            write(err, options.skin + u": "_s + message + u'\n');
+        if (!skin->GetImage(0) || skin->tileCount() < 1)
+            throw Failure{u"%1 has no usable tile strip"_s.arg(options.skin)};
+        const int tileSize =
+            options.tileSize.value_or(std::clamp(skin->imageTileSize(), MinTileSize, MaxTileSize));
+        skin->BuildTiles(tileSize, false);
+        QList<QImage> parts{BoardPainter::paint(*skin, Board(level))};
+        if (options.poses) {
+            // The poses from a skin as loaded, as the preview window draws them.
+            auto poseSkin = loadSkin(bytes, options.skin);
+            poseSkin->BuildTiles(tileSize, false);
+            parts.append(PosePanel::paint(*poseSkin));
+        }
+        if (const QString why =
+                PreviewPicture::savePng(PreviewPicture::stack(parts), options.output);
+            !why.isEmpty())
+            throw Failure{u"cannot write %1: %2"_s.arg(options.output, why)};
+        return messages.isEmpty() ? Written : Findings;
+    } catch (const Failure &failure) {
+        write(err, u"tarnby-skin-render: "_s + failure.reason + u'\n');
+        if (failure.showUsage)
+            write(err, usage);
+        return Failed;
+    }
+}

@@ -1,0 +1,117 @@
+#include "model/BoardPainter.h"
+
+#include "model/Board.h"
+#include "model/Tarn_Skin.h"
+
+#include <QPainter>
+
+QImage BoardPainter::paint(Tarn_Skin &skin, const Board &board)
+{
+    const int size = skin.tileSize();
+    const Level &level = board.level();
+    QImage image(level.width() * size, level.height() * size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    drawBackground(painter, skin, image.size());
+    for (int y = 0; y < level.height(); ++y) {
+        for (int x = 0; x < level.width(); ++x)
+            drawSquare(painter, skin, board, {x, y});
+    }
+    drawWallTops(painter, skin, board);
+    return image;
+}
+
+void BoardPainter::drawBackground(QPainter &painter, const Tarn_Skin &skin, QSize size)
+{
+    const Bitmap *background = skin.GetImage(1);
+    if (!background || background->width() <= 0 || background->height() <= 0) {
+        painter.fillRect(QRect(QPoint(0, 0), size), QColor::fromRgb(NeutralColor));
+        return;
+    }
+    for (int y = 0; y < size.height(); y += background->height()) {
+        for (int x = 0; x < size.width(); x += background->width())
+            painter.drawImage(QPoint(x, y), background->image());
+    }
+}
+
+int BoardPainter::wallShape(const Board &board, QPoint at)
+{
+    int shape = 0;
+    for (int direction = 0; direction < 4; ++direction) {
+        if (board.level().isWall(Level::neighbour(at, direction)))
+            shape |= 1 << direction;
+    }
+    return shape;
+}
+
+void BoardPainter::drawSquare(QPainter &painter, Tarn_Skin &skin, const Board &board, QPoint at)
+{
+    const int size = skin.tileSize();
+    const QPoint pixel = at * size;
+    const Level &level = board.level();
+    const int onGoal = level.isGoal(at) ? 1 : 0;
+    if (level.isWall(at))
+        drawTile(painter, pixel, size, skin.tile(skin.wallTileIndex(wallShape(board, at))));
+    else if (board.hasPack(at))
+        drawOnCell(painter, pixel, size, skin.GetPackTile(onGoal), skin.GetCellTile(onGoal));
+    else if (board.man() == at)
+        drawMan(painter, pixel, skin, onGoal, board.direction(), board.pushing());
+    else if (onGoal || level.isReachable(at))
+        drawTile(painter, pixel, size, skin.GetCellTile(onGoal));
+    else
+        drawTile(painter, pixel, size, skin.tile(skin.outsideTileIndex()));
+}
+
+void BoardPainter::drawWallTops(QPainter &painter, const Tarn_Skin &skin, const Board &board)
+{
+    const Bitmap *top = skin.tile(skin.wallTopTileIndex());
+    if (!top)
+        return;
+    const Level &level = board.level();
+    const int size = skin.tileSize();
+    const QPoint offset(skin.scaledWallTopX() - size / 2, skin.scaledWallTopY() - size / 2);
+    for (int y = 0; y + 1 < level.height(); ++y) {
+        for (int x = 0; x + 1 < level.width(); ++x) {
+            if (level.isWall({x, y}) && level.isWall({x + 1, y}) && level.isWall({x, y + 1}) &&
+                level.isWall({x + 1, y + 1}))
+                top->draw(painter, QPoint(x + 1, y + 1) * size + offset);
+        }
+    }
+}
+
+void BoardPainter::drawTile(QPainter &painter, QPoint at, int size, const Bitmap *tile)
+{
+    if (tile)
+        tile->draw(painter, at);
+    else
+        drawHatched(painter, at, size);
+}
+
+void BoardPainter::drawOnCell(QPainter &painter, QPoint at, int size, const Bitmap *tile,
+                              const Bitmap *cell)
+{
+    if (tile && tile->transparent())
+        drawTile(painter, at, size, cell);
+    drawTile(painter, at, size, tile);
+}
+
+void BoardPainter::drawMan(QPainter &painter, QPoint at, Tarn_Skin &skin, int onGoal, int direction,
+                           bool pushing)
+{
+    const int size = skin.tileSize();
+    // The lookup falls back and remembers as the drawing does, so asking first changes
+    // nothing that the drawing would not.
+    const Bitmap *man = skin.GetManTile(onGoal, direction, pushing ? 1 : 0);
+    if (!man)
+        drawHatched(painter, at, size);
+    else if (pushing)
+        drawOnCell(painter, at, size, man, skin.GetCellTile(onGoal));
+    else
+        skin.DrawMan(painter, at.x(), at.y(), onGoal, direction);
+}
+
+void BoardPainter::drawHatched(QPainter &painter, QPoint at, int size)
+{
+    const QRect square(at, QSize(size, size));
+    painter.fillRect(square, Qt::white);
+    painter.fillRect(square, QBrush(QColor(220, 0, 0), Qt::BDiagPattern));
+}

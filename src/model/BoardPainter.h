@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+class Bitmap;
+class Board;
+class QPainter;
+class Tarn_Skin;
+
+// Draws a board as the game draws it, with the skin's tiles at the size they were last
+// built, through the skin's own tile lookups:
+// - the background, tiled from the top left corner, or a neutral colour without one;
+// - each square: a wall with the tile of its shape (1 wall above, 2 right, 4 below, 8
+//   left), a pack or a goal wherever it is, the floor where the man can reach, the outside
+//   tile elsewhere; the man at his square in his pose;
+// - last, a wall top over the centre of every 2 x 2 block of walls, moved by the skin's
+//   offset, so that it lies over what is beside it.
+// A tile drawn transparent shows what lies under it; a pack or the man gets the floor or
+// goal under it, as the game draws the standing man. A role without a tile is hatched.
+class BoardPainter
+{
+public:
+    static constexpr QRgb NeutralColor = 0xff808080;
+
+    static QImage paint(Tarn_Skin &skin, const Board &board);
+
+    // `tile` at `at`, hatched when there is none.
+    static void drawTile(QPainter &painter, QPoint at, int size, const Bitmap *tile);
+    // `tile` over `cell` when `tile` is drawn transparent.
+    static void drawOnCell(QPainter &painter, QPoint at, int size, const Bitmap *tile,
+                           const Bitmap *cell);
+    // The man in a pose: standing as the skin draws him, pushing as drawOnCell.
+    static void drawMan(QPainter &painter, QPoint at, Tarn_Skin &skin, int onGoal, int direction,
+                        bool pushing);
+    static void drawHatched(QPainter &painter, QPoint at, int size);
+
+private:
+    static int wallShape(const Board &board, QPoint at);
+    static void drawBackground(QPainter &painter, const Tarn_Skin &skin, QSize size);
+    static void drawSquare(QPainter &painter, Tarn_Skin &skin, const Board &board, QPoint at);
+    static void drawWallTops(QPainter &painter, const Tarn_Skin &skin, const Board &board);
+};

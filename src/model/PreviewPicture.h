@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QString>
+
+class Tarn_Skin;
+
+// The parts of a skin's preview put together: the board, the row of blended tiles and the
+// poses panel, one under the other.
+class PreviewPicture
+{
+public:
+    static constexpr int Gap = 8;
+
+    // The six blended tiles that the skin builds with `weight`, side by side (a tile the
+    // skin can't build is hatched). Building them asks for the standing man, which may
+    // change the direction his lookups fall back to.
+    static QImage blendRow(Tarn_Skin &skin, int weight);
+
+    // The non-null parts one under the other, left-aligned on white, Gap pixels apart.
+    static QImage stack(const QList<QImage> &parts);
+
+    // Writes `picture` as a PNG file at `path`, replacing a file there only once it is
+    // whole; empty on success, else the reason.
+    static QString savePng(const QImage &picture, const QString &path);
+};
