@@ -28,7 +28,7 @@ bool Board::hasPack(QPoint at) const
 
 bool Board::isFree(QPoint at) const
 {
-    return !m_level.isWall(at) && !hasPack(at);
+    return m_level.isOpen(at) && !hasPack(at);
 }
 
 bool Board::move(int direction)
@@ -36,13 +36,12 @@ bool Board::move(int direction)
     if (direction < 0 || direction >= NoDirection)
         return false;
     const QPoint next = Level::neighbour(m_man, direction);
-    // The man never leaves the board: a square off it counts as a wall.
-    if (!m_level.contains(next) || m_level.isWall(next))
+    if (!m_level.isOpen(next))
         return false;
     const qsizetype pack = m_packs.indexOf(next);
     if (pack >= 0) {
         const QPoint behind = Level::neighbour(next, direction);
-        if (!m_level.contains(behind) || !isFree(behind))
+        if (!isFree(behind))
             return false;
         m_packs[pack] = behind;
     }

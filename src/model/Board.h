@@ -23,8 +23,8 @@ public:
     int direction() const { return m_direction; }
     bool pushing() const { return m_pushing; }
 
-    // One step; a pack in the way is pushed when the square behind it is no wall and holds
-    // no pack. False, with nothing changed, when the man can't go there.
+    // One step onto an open square; a pack in the way is pushed when the square behind it
+    // is open and holds no pack. False, with nothing changed, when the man can't go there.
     bool move(int direction);
     // Takes back the last move; false when there is none.
     bool undo();

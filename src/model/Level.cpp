@@ -31,7 +31,7 @@ Level::Level(const QList<QByteArray> &rows, const QString &title)
 {
     for (const QByteArray &row : rows)
         m_width = std::max(m_width, static_cast<int>(row.size()));
-    m_squares.fill(Floor, qsizetype{m_width} * m_height);
+    m_squares.fill(Beyond, qsizetype{m_width} * m_height);
     for (int y = 0; y < m_height; ++y) {
         const QByteArray &row = rows[y];
         for (int x = 0; x < row.size(); ++x) {
@@ -83,7 +83,7 @@ void Level::findReachable()
         const QPoint at = pending.takeLast();
         for (int direction = 0; direction < 4; ++direction) {
             const QPoint next = neighbour(at, direction);
-            if (contains(next) && !isWall(next) && !m_reachable[indexOf(next)]) {
+            if (isOpen(next) && !m_reachable[indexOf(next)]) {
                 m_reachable[indexOf(next)] = true;
                 pending.append(next);
             }

@@ -16,7 +16,8 @@ public:
         Wall = 1,
         Goal = 2,
         Pack = 4,
-        Man = 8
+        Man = 8,
+        Beyond = 16 // past the end of its row
     };
 
     // The rows in the common notation ('#' wall, '@' man, '+' man on a goal, '$' pack, '*'
@@ -33,8 +34,10 @@ public:
     bool isWall(QPoint at) const { return has(at, Wall); }
     bool isGoal(QPoint at) const { return has(at, Goal); }
     bool hasPack(QPoint at) const { return has(at, Pack); }
-    // The man reaches the square from his start through squares that are no wall; packs
-    // and goals don't stand in his way.
+    // A square of its row that is no wall: where the man and the packs may stand.
+    bool isOpen(QPoint at) const { return contains(at) && !has(at, Wall) && !has(at, Beyond); }
+    // The man reaches the square from his start through open squares; packs and goals
+    // don't stand in his way.
     bool isReachable(QPoint at) const;
     bool contains(QPoint at) const;
     int packCount() const;
