@@ -1,0 +1,200 @@
+#include "model/Board.h"
+#include "model/BoardPainter.h"
+#include "model/LevelFile.h"
+#include "model/PosePanel.h"
+#include "model/PreviewPicture.h"
+#include "model/Tarn_Skin.h"
+#include "support/SkinBuilder.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct RenderRun
+{
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+RenderRun render(const QStringList &arguments, const QString &folder,
+                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TARNBY_RENDERER), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QByteArray Levels = "####\n#@$.#\n####\nTitle: One\n\n#####\n#+ *#\n#####\nTitle: Two\n";
+
+class Renderer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        writeFile(path(u"good.skn"_s), makeSkin(validSkinText(), makeStripBmp(4, 16)));
+        QList<QByteArray> faulty = validSkinText();
+        faulty.removeAll("Pack=2");
+        writeFile(path(u"faulty.skn"_s), makeSkin(faulty, makeStripBmp(4, 16)));
+        writeFile(path(u"noimage.skn"_s), makeSkin(validSkinText()));
+        writeFile(path(u"lf.txt"_s), Levels);
+        QByteArray crlf = Levels;
+        writeFile(path(u"crlf.txt"_s), crlf.replace("\n", "\r\n"));
+        writeFile(path(u"bad.txt"_s), "#@@#\n");
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // What the preview draws of the skin file at `name` on `level` at `size` pixels.
+    QImage expected(const QString &name, const Level &level, int size, bool poses) const
+    {
+        Tarn_Skin skin(path(name), 0);
+        skin.BuildTiles(size, false);
+        QList<QImage> parts{BoardPainter::paint(skin, Board(level))};
+        if (poses) {
+            Tarn_Skin poseSkin(path(name), 0);
+            poseSkin.BuildTiles(size, false);
+            parts.append(PosePanel::paint(poseSkin));
+        }
+        return PreviewPicture::stack(parts).convertToFormat(QImage::Format_RGB32);
+    }
+
+    Level level(int number) const { return LevelFile::parse(Levels).levels.at(number - 1); }
+
+    QTemporaryDir dir;
+};
+
+QImage written(const QString &path)
+{
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+TEST_F(Renderer, WritesWhatThePreviewDraws)
+{
+    struct Case
+    {
+        QStringList arguments;
+        int levelNumber;
+        int size;
+        bool poses;
+    };
+    const Case cases[] = {
+        {{u"--level"_s, u"lf.txt"_s}, 1, 16, false},
+        {{u"--level"_s, u"crlf.txt"_s, u"--level-number"_s, u"2"_s, u"--tile-size"_s, u"40"_s},
+         2,
+         40,
+         false},
+        {{u"--level"_s, u"crlf.txt"_s, u"--poses"_s}, 1, 16, true},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(path(u"out.png"_s));
+        const RenderRun run =
+            render(QStringList{u"good.skn"_s, u"-o"_s, u"out.png"_s} + c.arguments, dir.path());
+        EXPECT_EQ(run.err, QString()) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(written(path(u"out.png"_s)),
+                  expected(u"good.skn"_s, level(c.levelNumber), c.size, c.poses))
+            << c.arguments.join(u' ').toStdString();
+    }
+}
+
+TEST_F(Renderer, DrawsTheFirstSampleLevelWithoutALevelFile)
+{
+    const RenderRun run = render({u"good.skn"_s, u"--output"_s, u"out.png"_s}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const LevelFile::Result samples = LevelFile::read(projectPath(u"data/levels/Samples.txt"_s));
+    ASSERT_FALSE(samples.levels.isEmpty());
+    EXPECT_EQ(written(path(u"out.png"_s)),
+              expected(u"good.skn"_s, samples.levels.first(), 16, false));
+}
+
+TEST_F(Renderer, ASkinWithMessagesIsDrawnHatchedAndSaysSo)
+{
+    const RenderRun run =
+        render({u"faulty.skn"_s, u"--level"_s, u"lf.txt"_s, u"-o"_s, u"out.png"_s}, dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, u"faulty.skn: Pack is missing\n"_s);
+    EXPECT_EQ(written(path(u"out.png"_s)), expected(u"faulty.skn"_s, level(1), 16, false));
+}
+
+TEST_F(Renderer, RefusesWhatItCantDrawOrWriteAndWritesNothing)
+{
+    QDir(dir.path()).mkdir(u"folder"_s);
+    struct Case
+    {
+        QStringList arguments;
+        QString error;
+    };
+    const QString usage = u"usage: tarnby-skin-render SKIN [--level FILE] [--level-number N] "
+                          "[--tile-size T] [--poses] -o OUT.png\n"_s;
+    const Case cases[] = {
+        {{u"missing.skn"_s, u"-o"_s, u"out.png"_s},
+         u"tarnby-skin-render: missing.skn doesn't exist\n"_s},
+        {{u"folder"_s, u"-o"_s, u"out.png"_s},
+         u"tarnby-skin-render: folder is not a regular file\n"_s},
+        {{u"noimage.skn"_s, u"-o"_s, u"out.png"_s},
+         u"noimage.skn: No imbedded or external image\n"
+         "tarnby-skin-render: noimage.skn has no usable tile strip\n"_s},
+        {{u"good.skn"_s, u"--level"_s, u"bad.txt"_s, u"-o"_s, u"out.png"_s},
+         u"tarnby-skin-render: bad.txt: Level 1 has more than one man\n"_s},
+        {{u"good.skn"_s, u"--level"_s, u"lf.txt"_s, u"--level-number"_s, u"3"_s, u"-o"_s,
+          u"out.png"_s},
+         u"tarnby-skin-render: lf.txt holds 2 level(s), no level 3\n"_s},
+        {{u"good.skn"_s, u"--level"_s, u"lf.txt"_s, u"-o"_s, u"folder/nodir/out.png"_s},
+         u"tarnby-skin-render: cannot write folder/nodir/out.png: "_s},
+        {{u"good.skn"_s, u"--tile-size"_s, u"15"_s, u"-o"_s, u"out.png"_s},
+         u"tarnby-skin-render: --tile-size must be a number from 16 to 128\n"_s + usage},
+        {{u"good.skn"_s, u"--level-number"_s, u"0"_s, u"-o"_s, u"out.png"_s},
+         u"tarnby-skin-render: --level-number must be a number from 1 to 2147483647\n"_s + usage},
+        {{u"good.skn"_s}, u"tarnby-skin-render: give the output file with -o OUT.png\n"_s + usage},
+        {{u"-o"_s, u"out.png"_s}, u"tarnby-skin-render: give one skin file\n"_s + usage},
+        {{u"good.skn"_s, u"--frobnicate"_s, u"-o"_s, u"out.png"_s},
+         u"tarnby-skin-render: Unknown option 'frobnicate'.\n"_s + usage},
+    };
+    for (const Case &c : cases) {
+        const RenderRun run = render(c.arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 2) << c.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(c.error)) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_FALSE(QFileInfo::exists(path(u"out.png"_s)));
+    }
+}
+
+TEST_F(Renderer, HelpAndVersionGoToStandardOutput)
+{
+    const RenderRun help = render({u"--help"_s}, dir.path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains(u"-o, --output <OUT.png>"_s)) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains(u"--level-number <N>"_s));
+    EXPECT_EQ(help.err, QString());
+    const RenderRun version = render({u"--version"_s}, dir.path());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, u"tarnby-skin-render %1\n"_s.arg(QStringLiteral(TARNBY_VERSION)));
+}
+
+TEST_F(Renderer, NeedsNoDisplay)
+{
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s})
+        bare.remove(name);
+    const RenderRun run =
+        render({u"good.skn"_s, u"--level"_s, u"lf.txt"_s, u"-o"_s, u"out.png"_s}, dir.path(), bare);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(written(path(u"out.png"_s)), expected(u"good.skn"_s, level(1), 16, false));
+}
