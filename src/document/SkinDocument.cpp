@@ -382,12 +382,17 @@ void SkinDocument::RemoveBackground()
 QStringList SkinDocument::Validate() const
 {
     const QList<QByteArray> text = SkinText::toFileLinesLossy(lines());
+    return SkinFindings::report(*model(0), SkinFormat::longLines(text));
+}
+
+std::unique_ptr<Tarn_Skin> SkinDocument::model(int blendWeight) const
+{
     const Image_t &strip = slot(Strip);
     const Image_t &background = slot(Background);
     const QString name = m_fileName.isEmpty() ? u"Untitled.skn"_s : m_fileName;
-    const Tarn_Skin skin(text, strip.Imbedded ? &*strip.Bitmap : nullptr,
-                         background.Imbedded ? &*background.Bitmap : nullptr, folder(), name, 0);
-    return SkinFindings::report(skin, SkinFormat::longLines(text));
+    return std::make_unique<Tarn_Skin>(
+        SkinText::toFileLinesLossy(lines()), strip.Imbedded ? &*strip.Bitmap : nullptr,
+        background.Imbedded ? &*background.Bitmap : nullptr, folder(), name, blendWeight);
 }
 
 QString SkinDocument::unreadBlocksNote() const

@@ -9,6 +9,9 @@
 #include <QUndoStack>
 
 #include <array>
+#include <memory>
+
+class Tarn_Skin;
 
 // The open skin: its text, its two image slots, the path of its file (empty while
 // untitled) and one undo history over text and slots, so that what a save writes is
@@ -73,6 +76,9 @@ public:
     // The skin model's findings on the document as it stands, or "Skin is OK", then a line
     // for each text line that the game's readers can't hold.
     QStringList Validate() const;
+    // The skin model of the document as it stands, loaded from memory; external images are
+    // read from their files. Throws as the model does for images that can't be read.
+    std::unique_ptr<Tarn_Skin> model(int blendWeight) const;
     // A note for the user when the opened file holds image data that could not be read.
     QString unreadBlocksNote() const;
 

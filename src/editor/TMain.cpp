@@ -3,11 +3,13 @@
 #include "desktop/BrowserLauncher.h"
 #include "editor/EditorRules.h"
 #include "editor/ExposeWatcher.h"
+#include "editor/PreviewDialogs.h"
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
+#include "viewers/TPreview.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -244,6 +246,8 @@ void TMain::createMenus()
              {nullptr, "N2", nullptr, nullptr, nullptr, 0, nullptr},
              {&TMain::Validate1, "Validate1", "Validate Skin", "", "Check the validity of the skin",
               Help::Validate, &TMain::Validate1Click},
+             {&TMain::Preview1, "Preview1", "Preview ...", "Ctrl+P",
+              "Show the skin on a level and play it", Help::Preview, &TMain::PreviewClick},
          }},
         {"Help1",
          "&Help",
@@ -364,7 +368,7 @@ void TMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    for (QWidget *viewer : std::initializer_list<QWidget *>{ImgViewer, BGView}) {
+    for (QWidget *viewer : std::initializer_list<QWidget *>{ImgViewer, BGView, Preview}) {
         if (viewer)
             viewer->hide();
     }
@@ -629,6 +633,17 @@ void TMain::Validate1Click()
 void TMain::ValidateSkin()
 {
     Status->setPlainText(Doc.Validate().join(u'\n'));
+}
+
+void TMain::PreviewClick()
+{
+    if (!Preview)
+        Preview = new TPreview(Doc, Env.exeDir,
+                               PreviewDialogs::make(
+                                   Dialogs, [this] { return dialogFolder(); },
+                                   [this] { ShowHelpItem(HelpContexts::Preview); }),
+                               this);
+    Preview->ShowPreview();
 }
 
 // ---- Image commands

@@ -21,6 +21,7 @@ class QToolButton;
 class Tarn_Skin;
 class TBGView;
 class TImgViewer;
+class TPreview;
 
 // The editor's main window. It shows the one skin document of the whole run, its text in
 // the text area Edit and its two image slots in their boxes and viewers; its commands ask
@@ -79,6 +80,7 @@ public:
     void ExportBack_mClick();
     void RemoveBack_mClick();
     void Validate1Click();
+    void PreviewClick();
 
     void ShowImages();
     void AssignImage(int kind);
@@ -150,6 +152,7 @@ private:
 
     TImgViewer *ImgViewer = nullptr;
     TBGView *BGView = nullptr;
+    TPreview *Preview = nullptr; // made when first asked for
 
     QFrame *Panel2;
     QLabel *Label2;
@@ -185,6 +188,7 @@ private:
     QAction *ExportBack_m;
     QAction *RemoveBack_m;
     QAction *Validate1;
+    QAction *Preview1;
     QAction *Content1;
     QAction *About1;
 

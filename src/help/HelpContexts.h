@@ -18,6 +18,7 @@ inline constexpr int AssignSkin = 4202;
 inline constexpr int ImbedSkin = 4203;
 inline constexpr int ExportSkin = 4204;
 inline constexpr int Validate = 4205;
+inline constexpr int Preview = 4206;
 inline constexpr int HelpMenu = 4300;
 inline constexpr int Content = 4301;
 inline constexpr int About = 4302;

@@ -1,0 +1,467 @@
+#include "viewers/TPreview.h"
+
+#include "document/SkinDocument.h"
+#include "model/BoardPainter.h"
+#include "model/LevelFile.h"
+#include "model/PosePanel.h"
+#include "model/PreviewPicture.h"
+#include "model/Tarn_Skin.h"
+#include "viewers/PaintBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString OpenLevelItem = u"Open level file ..."_s;
+const QString SavePngCaption = u"Save preview as PNG ..."_s;
+
+} // namespace
+
+TPreview::TPreview(SkinDocument &document, const QString &programFolder, Dialogs dialogs,
+                   QWidget *parent)
+    : ViewerWindow(u"Preview"_s, parent, 0.1), Doc(document), Ask(std::move(dialogs))
+{
+    setObjectName(u"Preview"_s);
+    const LevelFile::Result samples =
+        LevelFile::read(QDir(programFolder).filePath(QLatin1StringView(LevelFile::SamplesFile)));
+    Levels = samples.levels;
+    LevelsError = samples.error;
+    createControls();
+    createShortcuts();
+    ReloadTimer.setSingleShot(true);
+    ReloadTimer.setInterval(TypingPause);
+    connect(&ReloadTimer, &QTimer::timeout, this, &TPreview::reload);
+    connect(&Doc, &SkinDocument::changed, this, &TPreview::documentChanged);
+    connect(&Doc.text(), &QTextDocument::contentsChange, this, [this] {
+        if (isVisible())
+            ReloadTimer.start();
+        else
+            Stale = true;
+    });
+    if (!Levels.isEmpty())
+        showLevel(0);
+    resize(480, 420);
+}
+
+TPreview::~TPreview() = default;
+
+void TPreview::createControls()
+{
+    auto *layout = new QVBoxLayout(content());
+    auto *row = new QHBoxLayout;
+    LevelBox = new QComboBox(content());
+    LevelBox->setObjectName(u"LevelBox"_s);
+    LevelBox->setFocusPolicy(Qt::NoFocus);
+    for (const Level &level : Levels)
+        LevelBox->addItem(level.title());
+    LevelBox->addItem(OpenLevelItem);
+    connect(LevelBox, &QComboBox::activated, this, &TPreview::ChooseLevel);
+    TileSizeBox = new QSpinBox(content());
+    TileSizeBox->setObjectName(u"TileSizeBox"_s);
+    TileSizeBox->setRange(MinTileSize, MaxTileSize);
+    TileSizeBox->setSuffix(u" px"_s);
+    BlendBox = new QSpinBox(content());
+    BlendBox->setObjectName(u"BlendBox"_s);
+    BlendBox->setRange(0, Tarn_Skin::MaxBlendWeight);
+    for (QSpinBox *box : {TileSizeBox, BlendBox}) {
+        box->setKeyboardTracking(false);
+        box->setFocusPolicy(Qt::ClickFocus);
+        // The keys go back to the board once a number is in.
+        connect(box, &QSpinBox::editingFinished, this, [this] { PB->setFocus(); });
+    }
+    connect(TileSizeBox, &QSpinBox::valueChanged, this, &TPreview::SetTileSize);
+    connect(BlendBox, &QSpinBox::valueChanged, this, &TPreview::SetBlendWeight);
+    PosesBox = new QCheckBox(u"Poses"_s, content());
+    PosesBox->setObjectName(u"PosesBox"_s);
+    PosesBox->setFocusPolicy(Qt::NoFocus);
+    connect(PosesBox, &QCheckBox::toggled, this, &TPreview::ShowPoses);
+    auto *save = new QToolButton(content());
+    save->setObjectName(u"SavePng"_s);
+    save->setText(SavePngCaption);
+    save->setToolTip(SavePngCaption + u" (Ctrl+E)"_s);
+    save->setFocusPolicy(Qt::NoFocus);
+    connect(save, &QToolButton::clicked, this, &TPreview::SavePngClick);
+    row->addWidget(new QLabel(u"Level"_s, content()));
+    row->addWidget(LevelBox, 1);
+    row->addWidget(new QLabel(u"Tile size"_s, content()));
+    row->addWidget(TileSizeBox);
+    row->addWidget(new QLabel(u"Blend"_s, content()));
+    row->addWidget(BlendBox);
+    row->addWidget(PosesBox);
+    row->addWidget(save);
+    layout->addLayout(row);
+
+    PB = new PaintBox(content(),
+                      [this](QPainter &p, const QRect &) { p.drawImage(QPoint(0, 0), Picture); });
+    PB->setObjectName(u"PB"_s);
+    PB->setFocusPolicy(Qt::StrongFocus);
+    PB->installEventFilter(this);
+    content()->installEventFilter(this);
+    layout->addWidget(PB, 0, Qt::AlignLeft | Qt::AlignTop);
+    Status = new QLabel(content());
+    Status->setObjectName(u"Status"_s);
+    Messages = new QLabel(content());
+    Messages->setObjectName(u"Messages"_s);
+    Messages->setWordWrap(true);
+    Messages->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(Status);
+    layout->addWidget(Messages);
+    layout->addStretch(1);
+}
+
+void TPreview::createShortcuts()
+{
+    struct Key
+    {
+        QKeySequence keys;
+        std::function<void()> command;
+    };
+    const Key keys[] = {
+        {Qt::Key_Up,
+         [this] {
+             Move(Tarn_Skin::Up);
+         }},
+        {Qt::Key_Right,
+         [this] {
+             Move(Tarn_Skin::Right);
+         }},
+        {Qt::Key_Down,
+         [this] {
+             Move(Tarn_Skin::Down);
+         }},
+        {Qt::Key_Left,
+         [this] {
+             Move(Tarn_Skin::Left);
+         }},
+        {Qt::Key_Z,
+         [this] {
+             UndoMove();
+         }},
+        {Qt::Key_Backspace,
+         [this] {
+             UndoMove();
+         }},
+        {Qt::Key_Escape,
+         [this] {
+             Restart();
+         }},
+        {QKeySequence::ZoomIn,
+         [this] {
+             ZoomBy(1);
+         }},
+        {Qt::CTRL | Qt::Key_Equal,
+         [this] {
+             ZoomBy(1);
+         }},
+        {QKeySequence::ZoomOut,
+         [this] {
+             ZoomBy(-1);
+         }},
+        {Qt::CTRL | Qt::Key_E,
+         [this] {
+             SavePngClick();
+         }},
+        {Qt::Key_F1,
+         [this] {
+             Ask.help();
+         }},
+    };
+    for (const Key &key : keys) {
+        auto *shortcut = new QShortcut(key.keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, key.command);
+    }
+}
+
+void TPreview::ShowPreview()
+{
+    if (Stale)
+        reload();
+    updateLayout();
+    raise();
+    activateWindow();
+    PB->setFocus();
+}
+
+void TPreview::showEvent(QShowEvent *event)
+{
+    ViewerWindow::showEvent(event);
+    if (Stale)
+        reload();
+}
+
+bool TPreview::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            if (const int delta = wheel->angleDelta().y(); delta != 0)
+                ZoomBy(delta > 0 ? 1 : -1);
+            return true;
+        }
+    }
+    return ViewerWindow::eventFilter(watched, event);
+}
+
+// ---- Following the document
+
+// The parts of the document that an image command or a transparency tick changes.
+QString TPreview::imagesKey() const
+{
+    QString key;
+    for (const int kind : {SkinDocument::Strip, SkinDocument::Background}) {
+        const Image_t &slot = Doc.slot(kind);
+        key += QString::number(slot.Bitmap ? slot.Bitmap->image().cacheKey() : 0) + u'/';
+    }
+    return key + Doc.ReadSkinKey(u"SKIN"_s, u"Transparent"_s);
+}
+
+void TPreview::documentChanged()
+{
+    if (!isVisible()) {
+        Stale = true;
+        return;
+    }
+    if (imagesKey() != ShownImages)
+        reload();
+    else
+        ReloadTimer.start();
+}
+
+void TPreview::reload()
+{
+    ReloadTimer.stop();
+    Stale = false;
+    ShownImages = imagesKey();
+    Skin.reset();
+    try {
+        Skin = Doc.model(0);
+        LoadError.clear();
+    } catch (const std::exception &e) {
+        LoadError = QString::fromLocal8Bit(e.what());
+    }
+    rebuildTiles();
+}
+
+bool TPreview::skinDrawable() const
+{
+    return Skin && Skin->GetImage(0) && Skin->tileCount() >= 1;
+}
+
+int TPreview::tileSize() const
+{
+    if (ChosenTileSize)
+        return ChosenTileSize;
+    const int own = skinDrawable() ? Skin->imageTileSize() : 32;
+    return std::clamp(own, MinTileSize, MaxTileSize);
+}
+
+void TPreview::rebuildTiles()
+{
+    if (skinDrawable())
+        Skin->BuildTiles(tileSize(), false);
+    const QSignalBlocker blocker(TileSizeBox);
+    TileSizeBox->setValue(tileSize());
+    rebuildExtras();
+}
+
+// The poses and the blended tiles come from a skin of their own, as loaded: their lookups
+// must not change the direction that the board's man falls back to.
+void TPreview::rebuildExtras()
+{
+    Extras[0] = QImage();
+    Extras[1] = QImage();
+    if (skinDrawable() && (BlendWeight > 0 || PosesShown)) {
+        try {
+            const auto skin = Doc.model(0);
+            skin->BuildTiles(tileSize(), false);
+            if (PosesShown)
+                Extras[1] = PosePanel::paint(*skin);
+            if (BlendWeight > 0)
+                Extras[0] = PreviewPicture::blendRow(*skin, BlendWeight);
+        } catch (const std::exception &e) {
+            LoadError = QString::fromLocal8Bit(e.what());
+        }
+    }
+    redraw();
+}
+
+void TPreview::redraw()
+{
+    const QImage board = skinDrawable() && Play ? BoardPainter::paint(*Skin, *Play) : QImage();
+    const QSize before = Picture.size();
+    Picture = PreviewPicture::stack({board, Extras[0], Extras[1]});
+    PB->setFixedSize(Picture.isNull() ? QSize(1, 1) : Picture.size());
+    PB->update();
+    updateStatus();
+    if (Picture.size() != before && isVisible())
+        updateLayout();
+}
+
+void TPreview::updateLayout()
+{
+    showContent(content()->layout()->sizeHint());
+}
+
+void TPreview::updateStatus()
+{
+    QString status;
+    if (Play) {
+        status = u"Moves: %1"_s.arg(Play->moveCount());
+        if (Play->isSolved())
+            status += u"    Solved"_s;
+    }
+    Status->setText(status);
+    QStringList messages;
+    if (!LevelsError.isEmpty())
+        messages.append(LevelsError);
+    if (!LoadError.isEmpty())
+        messages.append(LoadError);
+    if (Skin)
+        messages += Skin->GetMessages();
+    Messages->setText(messages.join(u'\n'));
+    Messages->setVisible(!messages.isEmpty());
+}
+
+QString TPreview::statusText() const
+{
+    return Status->text();
+}
+
+QString TPreview::messagesText() const
+{
+    return Messages->text();
+}
+
+QStringList TPreview::levelNames() const
+{
+    QStringList names;
+    for (const Level &level : Levels)
+        names.append(level.title());
+    return names;
+}
+
+// ---- Play
+
+void TPreview::showLevel(int index)
+{
+    LevelIndex = index;
+    Play.emplace(Levels.at(index));
+    LevelBox->setCurrentIndex(index);
+    setWindowTitle(u"Preview - "_s + Levels.at(index).title());
+    redraw();
+}
+
+void TPreview::Move(int direction)
+{
+    if (Play && Play->move(direction))
+        redraw();
+}
+
+void TPreview::UndoMove()
+{
+    if (Play && Play->undo())
+        redraw();
+}
+
+void TPreview::Restart()
+{
+    if (Play) {
+        Play->restart();
+        redraw();
+    }
+}
+
+// ---- Controls
+
+void TPreview::ZoomBy(int steps)
+{
+    SetTileSize(std::clamp(tileSize() + 8 * steps, MinTileSize, MaxTileSize));
+}
+
+void TPreview::SetTileSize(int size)
+{
+    size = std::clamp(size, MinTileSize, MaxTileSize);
+    if (size == tileSize() && ChosenTileSize)
+        return;
+    ChosenTileSize = size;
+    rebuildTiles();
+}
+
+void TPreview::SetBlendWeight(int weight)
+{
+    BlendWeight = std::clamp(weight, 0, int{Tarn_Skin::MaxBlendWeight});
+    const QSignalBlocker blocker(BlendBox);
+    BlendBox->setValue(BlendWeight);
+    rebuildExtras();
+}
+
+void TPreview::ShowPoses(bool shown)
+{
+    PosesShown = shown;
+    const QSignalBlocker blocker(PosesBox);
+    PosesBox->setChecked(shown);
+    rebuildExtras();
+}
+
+void TPreview::ChooseLevel(int index)
+{
+    if (index >= 0 && index < Levels.size())
+        showLevel(index);
+    else
+        OpenLevelClick();
+    PB->setFocus();
+}
+
+void TPreview::OpenLevelClick()
+{
+    const QString path = Ask.openFile(this, u"Open level file"_s,
+                                      u"Level Files (*.txt *.sok *.xsb);;All Files (*)"_s, {});
+    if (path.isEmpty() || !OpenLevelFile(path)) {
+        // The chooser shows the level played, not the command.
+        LevelBox->setCurrentIndex(LevelIndex);
+    }
+}
+
+bool TPreview::OpenLevelFile(const QString &path)
+{
+    const LevelFile::Result result = LevelFile::read(path);
+    if (!result.error.isEmpty()) {
+        Ask.error(this, result.error);
+        return false;
+    }
+    const qsizetype first = Levels.size();
+    for (const Level &level : result.levels) {
+        Levels.append(level);
+        LevelBox->insertItem(LevelBox->count() - 1, level.title());
+    }
+    showLevel(static_cast<int>(first));
+    return true;
+}
+
+void TPreview::SavePngClick()
+{
+    if (Picture.isNull())
+        return;
+    const QString path =
+        Ask.saveFile(this, u"Save preview as PNG"_s, u"PNG Images (*.png)"_s, u"png"_s);
+    if (path.isEmpty())
+        return;
+    if (const QString why = PreviewPicture::savePng(Picture, path); !why.isEmpty())
+        Ask.error(this, u"Cannot write %1: %2"_s.arg(path, why));
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "model/Board.h"
+#include "model/Level.h"
+#include "viewers/ViewerWindow.h"
+
+#include <QImage>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class PaintBox;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class SkinDocument;
+class Tarn_Skin;
+
+// The preview: the open document's skin drawn on a level as the game draws it, to play on
+// with the arrow keys. Under the board it shows the blended tiles of a weight and the
+// man's poses. It follows the document: a text edit redraws it once typing pauses, an
+// image command or a transparency tick at once.
+class TPreview : public ViewerWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int MinTileSize = 16;
+    static constexpr int MaxTileSize = 128;
+    static constexpr int TypingPause = 150; // ms
+
+    // What the window asks of its owner: files chosen by the user (empty when cancelled),
+    // errors shown, and the help topic of the window.
+    struct Dialogs
+    {
+        std::function<QString(QWidget *parent, const QString &title, const QString &filter,
+                              const QString &suffix)>
+            openFile;
+        std::function<QString(QWidget *parent, const QString &title, const QString &filter,
+                              const QString &suffix)>
+            saveFile;
+        std::function<void(QWidget *parent, const QString &text)> error;
+        std::function<void()> help;
+    };
+
+    // The sample levels are read from `programFolder`.
+    TPreview(SkinDocument &document, const QString &programFolder, Dialogs dialogs,
+             QWidget *parent);
+    ~TPreview() override;
+
+    // Shows the window with the document as it stands.
+    void ShowPreview();
+
+    // The commands of its keys and controls.
+    void Move(int direction);
+    void UndoMove();
+    void Restart();
+    void ZoomBy(int steps);
+    void SetTileSize(int size);
+    void SetBlendWeight(int weight);
+    void ShowPoses(bool shown);
+    void ChooseLevel(int index);
+    // Adds the levels of the file at `path` and plays its first; false, with an error
+    // shown and nothing changed, when the file holds no good levels.
+    bool OpenLevelFile(const QString &path);
+    void OpenLevelClick();
+    void SavePngClick();
+
+    // What the window shows.
+    const QImage &picture() const { return Picture; }
+    const Board *board() const { return Play ? &*Play : nullptr; }
+    int tileSize() const;
+    QString statusText() const;
+    QString messagesText() const;
+    QStringList levelNames() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createShortcuts();
+    void documentChanged();
+    QString imagesKey() const;
+    void reload();
+    void rebuildTiles();
+    void rebuildExtras();
+    void redraw();
+    void showLevel(int index);
+    void updateStatus();
+    void updateLayout();
+    bool skinDrawable() const;
+
+    SkinDocument &Doc;
+    Dialogs Ask;
+    QList<Level> Levels;
+    int LevelIndex = -1;
+    std::optional<Board> Play;
+    std::unique_ptr<Tarn_Skin> Skin; // the board's, kept between moves for the man's poses
+    QString LoadError;
+    QString LevelsError;    // why the sample levels could not be read
+    int ChosenTileSize = 0; // 0: the strip's own
+    int BlendWeight = 0;
+    bool PosesShown = false;
+    QImage Extras[2]; // the blended tiles' row and the poses panel, or null
+    QImage Picture;
+    QTimer ReloadTimer;
+    QString ShownImages; // the images and transparency that the picture was drawn with
+    bool Stale = true;
+
+    QComboBox *LevelBox;
+    QSpinBox *TileSizeBox;
+    QSpinBox *BlendBox;
+    QCheckBox *PosesBox;
+    PaintBox *PB;
+    QLabel *Status;
+    QLabel *Messages;
+};
