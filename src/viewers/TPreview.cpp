@@ -44,15 +44,10 @@ TPreview::TPreview(SkinDocument &document, const QString &programFolder, Dialogs
     createControls();
     createShortcuts();
     ReloadTimer.setSingleShot(true);
-    ReloadTimer.setInterval(TypingPause);
     connect(&ReloadTimer, &QTimer::timeout, this, &TPreview::reload);
+    // Not every edit of the text is a step of the document's history: typing on merges.
     connect(&Doc, &SkinDocument::changed, this, &TPreview::documentChanged);
-    connect(&Doc.text(), &QTextDocument::contentsChange, this, [this] {
-        if (isVisible())
-            ReloadTimer.start();
-        else
-            Stale = true;
-    });
+    connect(&Doc.text(), &QTextDocument::contentsChange, this, &TPreview::documentChanged);
     if (!Levels.isEmpty())
         showLevel(0);
     resize(480, 420);
@@ -237,10 +232,9 @@ void TPreview::documentChanged()
         Stale = true;
         return;
     }
-    if (imagesKey() != ShownImages)
-        reload();
-    else
-        ReloadTimer.start();
+    // An image command changes the text and the slots in steps; the picture follows once
+    // all are done.
+    ReloadTimer.start(imagesKey() != ShownImages ? 0 : TypingPause);
 }
 
 void TPreview::reload()

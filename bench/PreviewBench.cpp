@@ -1,0 +1,52 @@
+#include "BenchInputs.h"
+#include "document/SkinDocument.h"
+#include "model/Board.h"
+#include "model/BoardPainter.h"
+#include "model/LevelFile.h"
+#include "model/Tarn_Skin.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace BenchInputs;
+
+namespace {
+
+// A 20 x 20 level: a walled room with pillars, packs and goals, and walls of every shape.
+QByteArray roomLevel()
+{
+    QByteArray rows;
+    for (int y = 0; y < 20; ++y) {
+        QByteArray row(20, ' ');
+        for (int x = 0; x < 20; ++x) {
+            const bool border = x == 0 || y == 0 || x == 19 || y == 19;
+            if (border || (x % 4 == 2 && y % 3 == 2))
+                row[x] = '#';
+            else if (x % 5 == 1 && y % 4 == 1)
+                row[x] = '$';
+            else if (x % 5 == 3 && y % 4 == 3)
+                row[x] = '.';
+        }
+        if (y == 10)
+            row[9] = '@';
+        rows += row + '\n';
+    }
+    return rows;
+}
+
+// What the preview does on a live refresh: the model from the in-memory document, the tiles
+// rebuilt at 64 pixels, the board drawn.
+void BM_PreviewRender(benchmark::State &state)
+{
+    SkinDocument document;
+    document.OpenSkin(largeSkinPath());
+    const Board board(LevelFile::parse(roomLevel()).levels.at(0));
+    for (auto _ : state) {
+        const auto skin = document.model(0);
+        skin->BuildTiles(64, false);
+        const QImage picture = BoardPainter::paint(*skin, board);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_PreviewRender);
+
+} // namespace
