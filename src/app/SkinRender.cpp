@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
 #include <exception>
 #include <memory>
 #include <optional>

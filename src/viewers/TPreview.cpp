@@ -200,6 +200,26 @@ void TPreview::showEvent(QShowEvent *event)
         reload();
 }
 
+// F1 is the preview's own topic. The editor's F1 also answers in its tool windows, so the
+// key is taken before the shortcuts see it.
+bool TPreview::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+        event->accept();
+        return true;
+    }
+    return ViewerWindow::event(event);
+}
+
+void TPreview::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1)
+        Ask.help();
+    else
+        ViewerWindow::keyPressEvent(event);
+}
+
 bool TPreview::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel) {
@@ -278,16 +298,16 @@ void TPreview::rebuildTiles()
 // must not change the direction that the board's man falls back to.
 void TPreview::rebuildExtras()
 {
-    Extras[0] = QImage();
-    Extras[1] = QImage();
+    BlendRow = QImage();
+    Poses = QImage();
     if (skinDrawable() && (BlendWeight > 0 || PosesShown)) {
         try {
             const auto skin = Doc.model(0);
             skin->BuildTiles(tileSize(), false);
             if (PosesShown)
-                Extras[1] = PosePanel::paint(*skin);
+                Poses = PosePanel::paint(*skin);
             if (BlendWeight > 0)
-                Extras[0] = PreviewPicture::blendRow(*skin, BlendWeight);
+                BlendRow = PreviewPicture::blendRow(*skin, BlendWeight);
         } catch (const std::exception &e) {
             LoadError = QString::fromLocal8Bit(e.what());
         }
@@ -299,7 +319,7 @@ void TPreview::redraw()
 {
     const QImage board = skinDrawable() && Play ? BoardPainter::paint(*Skin, *Play) : QImage();
     const QSize before = Picture.size();
-    Picture = PreviewPicture::stack({board, Extras[0], Extras[1]});
+    Picture = PreviewPicture::stack({board, BlendRow, Poses});
     PB->setFixedSize(Picture.isNull() ? QSize(1, 1) : Picture.size());
     PB->update();
     updateStatus();

@@ -78,6 +78,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -105,7 +107,8 @@ private:
     int ChosenTileSize = 0; // 0: the strip's own
     int BlendWeight = 0;
     bool PosesShown = false;
-    QImage Extras[2]; // the blended tiles' row and the poses panel, or null
+    QImage BlendRow; // null when not shown
+    QImage Poses;
     QImage Picture;
     QTimer ReloadTimer;
     QString ShownImages; // the images and transparency that the picture was drawn with

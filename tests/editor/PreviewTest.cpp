@@ -216,3 +216,17 @@ TEST_F(Preview, ListsTheSkinsMessagesAndHatchesMissingRoles)
     const QRgb hatch = at({3, 2});
     EXPECT_TRUE(hatch == qRgb(255, 255, 255) || hatch == qRgb(220, 0, 0));
 }
+
+TEST_F(Preview, F1OpensItsOwnHelpTopic)
+{
+    writeFile(exeDir.filePath(u"help/index.htm"_s), "<html></html>");
+    const QString browser = exeDir.filePath(u"browser"_s);
+    writeFile(browser, "#!/bin/sh\n");
+    QFile::setPermissions(browser, QFile::ReadOwner | QFile::ExeOwner);
+    qputenv("BROWSER", browser.toLocal8Bit());
+    started.clear();
+    key(Qt::Key_F1);
+    qunsetenv("BROWSER");
+    const QString page = u"file:///"_s + exeDir.filePath(u"help/index.htm"_s).mid(1);
+    EXPECT_EQ(started, (QList<QStringList>{{browser, page + u"?item=4206"_s}}));
+}
