@@ -4,13 +4,13 @@
 #include "editor/TMain.h"
 #include "help/TAboutBox.h"
 #include "help/Version.h"
+#include "skin/NativePath.h"
 #include "skin/QuietMessages.h"
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv); // takes its own options out of argv
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QFile::decodeName(argv[i]));
+        arguments.append(NativePath::decode(argv[i]));
     QApplication::setApplicationName(QStringLiteral("Tarnby Skin Tool"));
     QApplication::setApplicationVersion(QLatin1StringView(ProgramVersion));
     QApplication::setQuitOnLastWindowClosed(false);
