@@ -242,6 +242,11 @@ QString SkinDocument::OpenSkin(const QString &path)
 
 // ---- Saving
 
+bool SkinDocument::diskFileChanged() const
+{
+    return m_fileName == m_stamp.path && m_stamp.changedOnDisk();
+}
+
 QStringList SkinDocument::SaveQuestions() const
 {
     if (m_fileName != m_stamp.path)
@@ -473,7 +478,7 @@ void SkinDocument::watchFiles()
 void SkinDocument::fileChanged(const QString &path)
 {
     if (path == m_fileName) {
-        if (m_stamp.changedOnDisk())
+        if (diskFileChanged())
             emit fileChangedOnDisk();
         return;
     }

@@ -40,6 +40,8 @@ public:
     QString folder() const;
     // Differs from the file as last opened or saved.
     bool isChanged() const { return !m_undo.isClean(); }
+    // Another program has changed the document's file since it was opened or saved.
+    bool diskFileChanged() const;
 
     // What a slot's box shows: "No Image", "[IMBEDDED]", or the image's key value.
     QString slotText(int kind) const;

@@ -1,8 +1,10 @@
 #include "editor/TMain.h"
 
 #include "desktop/BrowserLauncher.h"
+#include "editor/DropHandler.h"
 #include "editor/EditorRules.h"
 #include "editor/ExposeWatcher.h"
+#include "editor/SkinFileReloader.h"
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
@@ -40,8 +42,10 @@ const QString SkinFilter = u"Skin Files (*.skn);;All Files (*)"_s;
 TMain::TMain(const Environment &environment)
     : Env(environment),
       Dialogs(*environment.dialogs), OpenSkinDlg{u"Open Skin File"_s, SkinFilter, u"skn"_s, {}},
-      SaveSkinDlg{u"Save Skin"_s, SkinFilter, u"skn"_s, {}},
-      OpenImgDlg{u"Assign Image File"_s, u"Image File (*.bmp);;Any File (*)"_s, u"bmp"_s, {}},
+      SaveSkinDlg{u"Save Skin"_s, SkinFilter, u"skn"_s, {}}, OpenImgDlg{u"Assign Image File"_s,
+                                                                        ImageImport::dialogFilter(),
+                                                                        u"bmp"_s,
+                                                                        {}},
       SaveImgDlg{u"Save Image"_s, u"Image Files (*.bmp);;All Files (*)"_s, u"bmp"_s, {}}
 {
     setObjectName(u"Main"_s);
@@ -51,6 +55,29 @@ TMain::TMain(const Environment &environment)
     createMenus();
 
     connect(&Doc, &SkinDocument::changed, this, &TMain::refresh);
+    connect(&Doc, &SkinDocument::imagesReloaded, this, &TMain::ValidateSkin);
+    new SkinFileReloader(*this, Doc, Dialogs, *Edit, [this] { ValidateSkin(); });
+    const int strip = SkinDocument::Strip;
+    const int back = SkinDocument::Background;
+    auto *drops = new DropHandler(
+        *this,
+        {{Label2, strip},
+         {SkinFile, strip},
+         {AssSkin, strip},
+         {ImbedSkin, strip},
+         {ExportSkin, strip},
+         {Label1, back},
+         {BackGFile, back},
+         {AssBackG, back},
+         {ImbedBackG, back},
+         {ExportBackG, back},
+         {RemoveBackG, back}},
+        {[this](const QString &path) { guarded([&] { QuerySave() && OpenSkin(path); }); },
+         [this](int kind, const QString &path) { guarded([&] { AssignImageFile(kind, path); }); },
+         [this](const QString &message) {
+             error(message);
+         }});
+    drops->watch(Edit->viewport());
     UpdateCommands();
 }
 
@@ -676,23 +703,48 @@ void TMain::ShowImages()
 
 void TMain::AssignImage(int kind)
 {
-    if (Doc.fileName().isEmpty()) {
-        if (Dialogs.question(this, u"You must save the skin before assigning an image! Continue?"_s,
-                             u"Confirm"_s, false) == UserDialogs::Answer::Yes)
-            SaveAs();
-        if (Doc.fileName().isEmpty())
-            return;
-    }
+    if (!titledForImages())
+        return;
     UserDialogs::FileDialog dialog = OpenImgDlg;
     dialog.start = documentFolder();
-    const QString path = Dialogs.openFile(this, dialog);
-    if (path.isEmpty())
-        return;
-    if (const QString why = Doc.AssignImage(kind, path); !why.isEmpty()) {
+    if (const QString path = Dialogs.openFile(this, dialog); !path.isEmpty())
+        assignFile(kind, path);
+}
+
+void TMain::AssignImageFile(int kind, const QString &path)
+{
+    if (titledForImages())
+        assignFile(kind, path);
+}
+
+// External images are named from the skin's folder: the skin must have one.
+bool TMain::titledForImages()
+{
+    if (Doc.fileName().isEmpty() &&
+        Dialogs.question(this, u"You must save the skin before assigning an image! Continue?"_s,
+                         u"Confirm"_s, false) == UserDialogs::Answer::Yes)
+        SaveAs();
+    return !Doc.fileName().isEmpty();
+}
+
+void TMain::assignFile(int kind, const QString &path)
+{
+    auto lowDepth = ImageImport::LowDepth::Keep;
+    if (const int bits = ImageImport::lowBmpDepth(path); bits > 0) {
+        const QString question =
+            u"%1 has %2 bits per pixel, and the game reads only BMP files of 24 bits or more. "
+            "Convert to 24 bit? The converted image is embedded in the skin; No keeps the file "
+            "as it is."_s.arg(QDir::toNativeSeparators(path))
+                .arg(bits);
+        if (Dialogs.question(this, question, u"Confirm"_s, false) == UserDialogs::Answer::Yes)
+            lowDepth = ImageImport::LowDepth::Convert;
+    }
+    if (const QString why = Doc.AssignImage(kind, path, lowDepth); !why.isEmpty()) {
         error(why);
         return;
     }
     ShowImages();
+    ValidateSkin();
 }
 
 void TMain::ImbedImage(int kind)

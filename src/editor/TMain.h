@@ -82,6 +82,8 @@ public:
 
     void ShowImages();
     void AssignImage(int kind);
+    // Assign without the file dialog: the image at `path`, as from a drop.
+    void AssignImageFile(int kind, const QString &path);
     void ImbedImage(int kind);
     void ExportImage(int kind);
     void RemoveBackGClick();
@@ -125,6 +127,9 @@ private:
     void UpdateCaption();
     void UpdateCommands();
     void showTextContextMenu(const QPoint &at);
+
+    bool titledForImages();
+    void assignFile(int kind, const QString &path);
 
     bool Save();
     bool SaveAs();

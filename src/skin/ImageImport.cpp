@@ -76,12 +76,13 @@ Image read(const QString &path, LowDepth lowDepth)
     return convert(image, format);
 }
 
-bool isLowDepthBmp(const QString &path)
+int lowBmpDepth(const QString &path)
 {
     try {
-        return isBmpFile(path) && Bitmap::fromFile(path).bitsPerPixel() < 24;
+        const int bits = isBmpFile(path) ? Bitmap::fromFile(path).bitsPerPixel() : 0;
+        return bits < 24 ? bits : 0;
     } catch (const std::exception &) {
-        return false;
+        return 0;
     }
 }
 

@@ -28,9 +28,9 @@ enum class LowDepth
 // read it or its sides are above BmpHeader::MaxSide, and FileReadError as ReadFileBytes.
 Image read(const QString &path, LowDepth lowDepth);
 
-// Whether the file at `path` is a BMP below 24 bits; false for anything else, also for a
-// file that can't be read.
-bool isLowDepthBmp(const QString &path);
+// The bits per pixel of the BMP file at `path` when they are below 24; 0 for anything
+// else, also for a file that can't be read.
+int lowBmpDepth(const QString &path);
 
 // `pixels` as a 24-bit BMP: each pixel's colour channels, its alpha left out, since the
 // game draws transparency from each tile's bottom-left pixel instead.
