@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 FileWatcher::FileWatcher(QObject *parent) : QObject(parent)
 {
     m_settle.setSingleShot(true);
@@ -20,8 +22,15 @@ void FileWatcher::setFiles(const QStringList &paths)
     QHash<QString, FileStamp> files;
     for (const QString &path : paths) {
         const QString absolute = QFileInfo(path).absoluteFilePath();
-        files.insert(absolute, m_files.value(absolute, FileStamp::of(absolute)));
+        const auto known = m_files.constFind(absolute);
+        files.insert(absolute, known != m_files.cend() ? *known : FileStamp::of(absolute));
     }
+    // Called after every edit of the document: the same files cost nothing.
+    const auto known = [this](const QString &path) {
+        return m_files.contains(path);
+    };
+    if (files.size() == m_files.size() && std::ranges::all_of(files.keys(), known))
+        return;
     m_files = files;
     arm();
 }
