@@ -440,10 +440,14 @@ QStringList SkinDocument::imageNotes() const
     QStringList notes;
     for (const Image_t &image : m_slots) {
         const QString name = QFileInfo(image.Source.path).fileName();
-        if (!image.SourceProblem.isEmpty())
-            notes.append(image.SourceProblem);
-        if (!image.Imbedded || image.Source.path.isEmpty())
+        if (!image.Imbedded) {
+            // Validation reads the file itself, and finds the same.
+            if (!image.SourceProblem.isEmpty())
+                notes.append(image.SourceProblem);
             continue;
+        }
+        if (!image.SourceProblem.isEmpty())
+            notes.append(image.SourceProblem + u"; the skin keeps the image converted before"_s);
         if (!image.ConvertedFrom.isEmpty())
             notes.append(u"%1: converted from %2, embedded"_s.arg(
                 name, QString::fromLatin1(image.ConvertedFrom)));

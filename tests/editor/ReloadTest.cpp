@@ -109,6 +109,16 @@ TEST_F(Reload, AConvertedImageFollowsItsFileUntilAnotherIsAssigned)
     EXPECT_EQ(main->skinSlot().Bitmap->toBmp(), first)
         << "the new picture is a step of the history";
     trigger("Redo1");
+    trigger("Save1");
+
+    writeFile(png, readTestData(u"images/strip-broken.png"_s));
+    const QString kept = u"Value of Pack_Goal is out of range\n%1: Unable to read image data; the "
+                         "skin keeps the image converted before\nart.png: converted from PNG, "
+                         "embedded\nart.png: the game ignores alpha; transparency comes from each "
+                         "tile's bottom-left pixel"_s.arg(QDir::toNativeSeparators(png));
+    ASSERT_TRUE(waitFor([&] { return status() == kept; })) << status().toStdString();
+    EXPECT_EQ(main->skinSlot().Bitmap->toBmp(), second);
+    EXPECT_FALSE(main->isChanged()) << "nothing new to save";
 
     dialogs.files = {bmp};
     trigger("AssSkin_m");
