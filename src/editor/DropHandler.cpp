@@ -24,10 +24,14 @@ DropHandler::Drop DropHandler::decide(const QList<QUrl> &urls, int slotKind)
     return {Drop::AssignImage, path, slotKind < 0 ? 0 : slotKind};
 }
 
-DropHandler::DropHandler(QWidget &window, QHash<QWidget *, int> slotWidgets, Actions actions)
-    : QObject(&window), m_window(window), m_slotWidgets(std::move(slotWidgets)),
-      m_actions(std::move(actions))
+DropHandler::DropHandler(QWidget &window, const QList<QList<QWidget *>> &slotWidgets,
+                         Actions actions)
+    : QObject(&window), m_window(window), m_actions(std::move(actions))
 {
+    for (int kind = 0; kind < slotWidgets.size(); ++kind) {
+        for (QWidget *widget : slotWidgets[kind])
+            m_slotWidgets.insert(widget, kind);
+    }
     window.setAcceptDrops(true);
     watch(&window);
 }

@@ -40,9 +40,10 @@ public:
     };
     static Drop decide(const QList<QUrl> &urls, int slotKind);
 
-    // Takes the drops on `window`, where `slotWidgets` say which widget belongs to which
-    // slot, and on the widgets that watch() names, which would take a drop themselves.
-    DropHandler(QWidget &window, QHash<QWidget *, int> slotWidgets, Actions actions);
+    // Takes the drops on `window`, where `slotWidgets` holds the widgets of each slot, in
+    // the order of the slots' kinds, and on the widgets that watch() names, which would
+    // take a drop themselves.
+    DropHandler(QWidget &window, const QList<QList<QWidget *>> &slotWidgets, Actions actions);
     void watch(QWidget *widget);
 
 protected:

@@ -57,26 +57,12 @@ TMain::TMain(const Environment &environment)
     connect(&Doc, &SkinDocument::changed, this, &TMain::refresh);
     connect(&Doc, &SkinDocument::imagesReloaded, this, &TMain::ValidateSkin);
     new SkinFileReloader(*this, Doc, Dialogs, *Edit, [this] { ValidateSkin(); });
-    const int strip = SkinDocument::Strip;
-    const int back = SkinDocument::Background;
     auto *drops = new DropHandler(
         *this,
-        {{Label2, strip},
-         {SkinFile, strip},
-         {AssSkin, strip},
-         {ImbedSkin, strip},
-         {ExportSkin, strip},
-         {Label1, back},
-         {BackGFile, back},
-         {AssBackG, back},
-         {ImbedBackG, back},
-         {ExportBackG, back},
-         {RemoveBackG, back}},
-        {[this](const QString &path) { guarded([&] { QuerySave() && OpenSkin(path); }); },
-         [this](int kind, const QString &path) { guarded([&] { AssignImageFile(kind, path); }); },
-         [this](const QString &message) {
-             error(message);
-         }});
+        {{Label2, SkinFile, AssSkin, ImbedSkin, ExportSkin},
+         {Label1, BackGFile, AssBackG, ImbedBackG, ExportBackG, RemoveBackG}},
+        {std::bind_front(&TMain::OpenSkinFile, this),
+         std::bind_front(&TMain::AssignImageFile, this), std::bind_front(&TMain::error, this)});
     drops->watch(Edit->viewport());
     UpdateCommands();
 }
@@ -555,6 +541,14 @@ void TMain::OpenClick()
     OpenSkin(path);
 }
 
+void TMain::OpenSkinFile(const QString &path)
+{
+    guarded([&] {
+        if (QuerySave())
+            OpenSkin(path);
+    });
+}
+
 bool TMain::OpenSkin(const QString &path)
 {
     if (const QString why = Doc.OpenSkin(path); !why.isEmpty()) {
@@ -713,8 +707,10 @@ void TMain::AssignImage(int kind)
 
 void TMain::AssignImageFile(int kind, const QString &path)
 {
-    if (titledForImages())
-        assignFile(kind, path);
+    guarded([&] {
+        if (titledForImages())
+            assignFile(kind, path);
+    });
 }
 
 // External images are named from the skin's folder: the skin must have one.

@@ -64,6 +64,8 @@ public:
     // Opens the skin file at `path` as the document; false, with the document kept, when
     // there is no file there.
     bool OpenSkin(const QString &path);
+    // Open without the file dialog, as from a drop: after the save question.
+    void OpenSkinFile(const QString &path);
 
     // Asks whether to save the changes, and saves on Yes; false means: stop the action
     // that asked, also when the save did not happen.
