@@ -240,6 +240,24 @@ QString SkinDocument::OpenSkin(const QString &path)
     return {};
 }
 
+QString SkinDocument::Reload()
+{
+    const auto before = m_slots;
+    if (const QString why = OpenSkin(m_fileName); !why.isEmpty())
+        return why;
+    for (const Image_t &old : before) {
+        Image_t &image = slotRef(old.Kind);
+        if (old.Source.path.isEmpty() || !old.Imbedded || !image.Imbedded ||
+            old.Bitmap->toBmp() != image.Bitmap->toBmp())
+            continue;
+        image.Source = old.Source;
+        image.ConvertedFrom = old.ConvertedFrom;
+        image.AlphaDropped = old.AlphaDropped;
+    }
+    emit changed();
+    return {};
+}
+
 // ---- Saving
 
 bool SkinDocument::diskFileChanged() const

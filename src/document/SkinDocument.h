@@ -54,6 +54,10 @@ public:
     // document stays as it was.
     QString OpenSkin(const QString &path);
 
+    // Opens the document's file again, as another program left it. A converted image that
+    // the file holds as it was converted still follows its source.
+    QString Reload();
+
     // The questions to answer Yes before a save over the document's own file: whether to
     // drop image data that could not be read, and whether to overwrite another program's
     // change.

@@ -47,7 +47,7 @@ void SkinFileReloader::fileChanged()
 void SkinFileReloader::reload()
 {
     const int line = m_edit.textCursor().blockNumber();
-    if (const QString why = m_document.OpenSkin(m_document.fileName()); !why.isEmpty()) {
+    if (const QString why = m_document.Reload(); !why.isEmpty()) {
         m_dialogs.message(&m_window, why, u"Error"_s);
         return;
     }

@@ -130,6 +130,27 @@ TEST_F(Reload, AConvertedImageFollowsItsFileUntilAnotherIsAssigned)
     EXPECT_EQ(dialogs.takeMessages(), QStringList());
 }
 
+TEST_F(Reload, AConvertedImageStillFollowsItsFileAfterTheSkinIsReadAgain)
+{
+    const QString png = docPath(u"Skins/art.png"_s);
+    writeFile(png, readTestData(u"images/strip-rgb.png"_s));
+    start({writeSkin(u"Skins/Wood.skn"_s, makeSkin(validSkinText()))});
+    dialogs.files = {png};
+    trigger("AssSkin_m");
+    trigger("Save1");
+    const QByteArray converted = main->skinSlot().Bitmap->toBmp();
+    QList<QByteArray> other = validSkinText();
+    other.replace(8, "Title=Changed elsewhere");
+    replaceFile(skinPath(), makeSkin(other, converted));
+    ASSERT_TRUE(waitFor([&] { return text().contains(u"Changed elsewhere"_s); }));
+    EXPECT_TRUE(status().endsWith(u"art.png: converted from PNG, embedded"_s));
+
+    replaceFile(png, readTestData(u"images/strip-indexed.png"_s));
+    ASSERT_TRUE(waitFor([&] { return main->skinSlot().Bitmap->toBmp() != converted; }));
+    EXPECT_TRUE(main->isChanged());
+    EXPECT_EQ(dialogs.takeMessages(), QStringList());
+}
+
 TEST_F(Reload, AnUnchangedSkinIsReadAgainOnItsLine)
 {
     start({writeSkin(u"Skins/Wood.skn"_s, makeSkin(validSkinText(), Strip))});
