@@ -4,7 +4,6 @@
 #include "skin/BmpHeader.h"
 #include "skin/FileBytes.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,13 +17,22 @@ namespace ImageImport {
 
 namespace {
 
-bool isBmpFile(const QString &path)
+bool isBmpName(const QString &path)
 {
-    if (QFileInfo(path).suffix().compare("bmp"_L1, Qt::CaseInsensitive) == 0)
-        return true;
-    QFile file;
-    OpenExistingFile(file, path);
-    return ReadOpenFile(file, 2, QDir::toNativeSeparators(path)) == "BM";
+    return QFileInfo(path).suffix().compare("bmp"_L1, Qt::CaseInsensitive) == 0;
+}
+
+BitmapError unreadable(const QString &path, const QString &why)
+{
+    return BitmapError((QDir::toNativeSeparators(path) + u": "_s + why).toStdString());
+}
+
+Image readBmp(const QString &path, LowDepth lowDepth)
+{
+    Bitmap bitmap = Bitmap::fromFile(path);
+    if (bitmap.bitsPerPixel() >= 24 || lowDepth == LowDepth::Keep)
+        return {std::move(bitmap), {}, false};
+    return convert(bitmap.image(), "BMP");
 }
 
 bool hasTranslucentPixels(const QImage &argb)
@@ -39,47 +47,39 @@ bool hasTranslucentPixels(const QImage &argb)
     return false;
 }
 
-// Qt reads any format; the sides are checked first, so that a small file that unpacks to
-// a huge picture is refused before it is unpacked.
-QImage readWithQt(const QString &path, QByteArray &format)
+} // namespace
+
+// The file is read from as Qt's readers go, so that a picture too large is refused from
+// its header, before a small file unpacks to it.
+Image read(const QString &path, LowDepth lowDepth)
 {
-    const QString name = QDir::toNativeSeparators(path);
-    QBuffer buffer;
-    buffer.setData(ReadFileBytes(path));
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    format = reader.format().toUpper();
-    if (format.isEmpty())
-        throw BitmapError((name + u": not an image in a format that can be read"_s).toStdString());
+    QFile file;
+    OpenExistingFile(file, path);
+    if (file.peek(2) == "BM")
+        return readBmp(path, lowDepth);
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    const QByteArray format = reader.format().toUpper();
+    if (format.isEmpty()) {
+        // Judged as the BMP file its name says it is.
+        if (isBmpName(path))
+            return readBmp(path, lowDepth);
+        throw unreadable(path, u"not an image in a format that can be read"_s);
+    }
     const QSize size = reader.size();
     if (size.width() > BmpHeader::MaxSide || size.height() > BmpHeader::MaxSide ||
         qint64{size.width()} * size.height() * 4 > BmpHeader::MaxPixelBytes)
-        throw BitmapError((name + u": the image is larger than a skin can hold"_s).toStdString());
+        throw unreadable(path, u"the image is larger than a skin can hold"_s);
     QImage image;
     if (!reader.read(&image))
-        throw BitmapError((name + u": "_s + reader.errorString()).toStdString());
-    return image;
-}
-
-} // namespace
-
-Image read(const QString &path, LowDepth lowDepth)
-{
-    if (isBmpFile(path)) {
-        Bitmap bitmap = Bitmap::fromFile(path);
-        if (bitmap.bitsPerPixel() >= 24 || lowDepth == LowDepth::Keep)
-            return {std::move(bitmap), {}, false};
-        return convert(bitmap.image(), "BMP");
-    }
-    QByteArray format;
-    const QImage image = readWithQt(path, format);
+        throw unreadable(path, reader.errorString());
     return convert(image, format);
 }
 
 int lowBmpDepth(const QString &path)
 {
     try {
-        const int bits = isBmpFile(path) ? Bitmap::fromFile(path).bitsPerPixel() : 0;
+        const int bits = Bitmap::fromFile(path).bitsPerPixel();
         return bits < 24 ? bits : 0;
     } catch (const std::exception &) {
         return 0;

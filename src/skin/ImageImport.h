@@ -23,9 +23,10 @@ enum class LowDepth
     Convert // it becomes a 24-bit BMP too
 };
 
-// The image file at `path`. A file named .bmp or beginning as one is read as a BMP and
-// throws as Bitmap::fromFile; any other throws BitmapError, naming the file, when Qt can't
-// read it or its sides are above BmpHeader::MaxSide, and FileReadError as ReadFileBytes.
+// The image file at `path`, its format told by its content. A file that begins as a BMP,
+// or is named .bmp and is no other format, is read as a BMP and throws as
+// Bitmap::fromFile; any other throws BitmapError, naming the file, when Qt can't read it
+// or its sides are above BmpHeader::MaxSide, and FileReadError as OpenExistingFile.
 Image read(const QString &path, LowDepth lowDepth);
 
 // The bits per pixel of the BMP file at `path` when they are below 24; 0 for anything

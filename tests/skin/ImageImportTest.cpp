@@ -51,3 +51,36 @@ TEST(ImageImport, APictureLargerThanAnyBmpOfASkinIsRefusedUnread)
                   path + u": the image is larger than a skin can hold"_s);
     }
 }
+
+// What a file holds decides, not its name; a file that no reader knows is judged by it.
+TEST(ImageImport, TheContentDecidesTheFormat)
+{
+    QTemporaryDir dir;
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        QByteArray convertedFrom; // "-" when the file can't be read
+    } cases[] = {
+        {"painted.bmp", readTestData(u"images/strip-rgb.png"_s), "PNG"},
+        {"saved.png", readTestData(u"bmp/strip-24bit.bmp"_s), ""},
+        {"strip", readTestData(u"images/strip.gif"_s), "GIF"},
+        {"text.bmp", "Floor=0", "-"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        writeFile(path, c.bytes);
+        try {
+            const auto image = ImageImport::read(path, ImageImport::LowDepth::Keep);
+            EXPECT_EQ(image.convertedFrom, c.convertedFrom);
+            EXPECT_EQ(image.bitmap.width(), 96);
+            if (c.convertedFrom.isEmpty()) {
+                EXPECT_EQ(image.bitmap.toBmp(), c.bytes);
+            }
+        } catch (const BitmapError &e) {
+            EXPECT_EQ(c.convertedFrom, "-");
+            EXPECT_EQ(QString::fromLocal8Bit(e.what()), path + u": Bitmap image is not valid"_s);
+        }
+    }
+}
