@@ -114,10 +114,10 @@ TEST_F(ImageFormats, AssignTakesWhatTheGameReadsAndConvertsTheRest)
         }
 
         trigger("Save1");
-        QList<QByteArray> lines;
-        for (const QString &line : text().split(u'\n'))
-            lines.append(line.toLatin1());
-        EXPECT_EQ(lines, embedded ? validSkinText() : lines);
+        QList<QByteArray> lines = validSkinText();
+        if (!embedded)
+            lines.insert(7, "Image_File=" + c.box.toLatin1()); // at the end of [SKIN]
+        EXPECT_EQ(text(), QString::fromLatin1(lines.join('\n')));
         EXPECT_EQ(readFile(docPath(u"Skins/Wood.skn"_s)), makeSkin(lines, embedded ? bmp : ""));
         EXPECT_EQ(readFile(file), original) << "the source is only read";
     }

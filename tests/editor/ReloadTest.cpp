@@ -127,6 +127,10 @@ TEST_F(Reload, AConvertedImageFollowsItsFileUntilAnotherIsAssigned)
     ASSERT_TRUE(waitFor([&] { return main->skinSlot().TileCount == 5; }));
     EXPECT_EQ(main->skinSlot().Bitmap->toBmp(), makeStripBmp(5, 8)) << "the png is no source now";
     EXPECT_EQ(box("SkinFile"), u"other.bmp"_s);
+    trigger("Undo1");
+    trigger("Redo1");
+    EXPECT_EQ(main->skinSlot().Bitmap->toBmp(), makeStripBmp(5, 8))
+        << "a step redone shows the file as it is now, not as it was assigned";
     EXPECT_EQ(dialogs.takeMessages(), QStringList());
 }
 
