@@ -62,6 +62,15 @@ QString errorText(const std::exception &e)
     return QString::fromLocal8Bit(e.what());
 }
 
+// The slot as it is when its image comes from elsewhere than its source file, or none.
+void forgetSource(Image_t &image)
+{
+    image.Source = {};
+    image.ConvertedFrom.clear();
+    image.AlphaDropped = false;
+    image.SourceProblem.clear();
+}
+
 } // namespace
 
 // A slot change; the key edit that goes with it is a text step of the same macro.
@@ -110,6 +119,8 @@ SkinDocument::SkinDocument(QObject *parent) : QObject(parent)
             m_undo.push(new TextStep(m_text));
     });
     connect(&m_undo, &QUndoStack::indexChanged, this, &SkinDocument::changed);
+    connect(this, &SkinDocument::changed, this, &SkinDocument::watchFiles);
+    connect(&m_watcher, &FileWatcher::fileChanged, this, &SkinDocument::fileChanged);
     connect(&m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) {
         if (clean)
             endTextStep();
@@ -144,6 +155,9 @@ QString SkinDocument::slotText(int kind) const
 void SkinDocument::setSlot(int kind, const Image_t &slot)
 {
     slotRef(kind) = slot;
+    // An undone step's picture of an external file may be older than the file.
+    if (Image_t &image = slotRef(kind); !image.Imbedded)
+        reloadImage(image);
     endTextStep();
     emit changed();
 }
@@ -212,6 +226,10 @@ QString SkinDocument::OpenSkin(const QString &path)
             slot.Imbedded = slot.Bitmap && slot.FileName.isEmpty();
             slot.UnreadBlock =
                 !slot.Imbedded && SkinFormat::hasBlock(bytes, blockMarker(slot.Kind));
+            forgetSource(slot);
+            if (slot.Bitmap && !slot.Imbedded)
+                slot.Source =
+                    FileStamp::of(ResolveImagePath(QFileInfo(path).path(), slot.FileName));
         }
         m_fileName = QFileInfo(path).absoluteFilePath();
         m_stamp = FileStamp::of(m_fileName);
@@ -223,11 +241,34 @@ QString SkinDocument::OpenSkin(const QString &path)
     return {};
 }
 
+QString SkinDocument::Reload()
+{
+    const auto before = m_slots;
+    if (const QString why = OpenSkin(m_fileName); !why.isEmpty())
+        return why;
+    for (const Image_t &old : before) {
+        Image_t &image = slotRef(old.Kind);
+        if (old.Source.path.isEmpty() || !old.Imbedded || !image.Imbedded ||
+            old.Bitmap->toBmp() != image.Bitmap->toBmp())
+            continue;
+        image.Source = old.Source;
+        image.ConvertedFrom = old.ConvertedFrom;
+        image.AlphaDropped = old.AlphaDropped;
+    }
+    emit changed();
+    return {};
+}
+
 // ---- Saving
 
 QString SkinDocument::shownFileName() const
 {
     return QDir::toNativeSeparators(NativePath::shown(m_fileName));
+}
+
+bool SkinDocument::diskFileChanged() const
+{
+    return m_fileName == m_stamp.path && m_stamp.changedOnDisk();
 }
 
 QStringList SkinDocument::SaveQuestions() const
@@ -328,22 +369,30 @@ void SkinDocument::changeSlot(int kind, const Image_t &slot, const QString &keyV
     m_undo.endMacro();
 }
 
-QString SkinDocument::AssignImage(int kind, const QString &path)
+QString SkinDocument::AssignImage(int kind, const QString &path, ImageImport::LowDepth lowDepth)
 {
-    if (const QString problem = imagePathProblem(folder(), path); !problem.isEmpty())
-        return problem;
     Image_t image = slot(kind);
     try {
-        // Read before the slot changes: a file that is no bitmap leaves the slot as it was.
-        image.Bitmap = Bitmap::fromFile(path);
+        // Read before the slot changes: a file that is no image leaves the slot as it was.
+        ImageImport::Image read = ImageImport::read(path, lowDepth);
+        image.Bitmap = std::move(read.bitmap);
+        image.ConvertedFrom = read.convertedFrom;
+        image.AlphaDropped = read.alphaDropped;
     } catch (const std::exception &e) {
         return errorText(e);
     }
+    // A key can only name a file that the game reads: a converted image is embedded.
+    image.Imbedded = !image.ConvertedFrom.isEmpty();
+    if (!image.Imbedded) {
+        if (const QString problem = imagePathProblem(folder(), path); !problem.isEmpty())
+            return problem;
+    }
     image.TileCount = tileCountOf(*image.Bitmap);
-    image.FileName = path;
-    image.Imbedded = false;
+    image.FileName = image.Imbedded ? QString() : path;
     image.UnreadBlock = false;
-    changeSlot(kind, image, RelativeImagePath(folder(), path));
+    image.Source = FileStamp::of(QFileInfo(path).absoluteFilePath());
+    image.SourceProblem.clear();
+    changeSlot(kind, image, image.Imbedded ? QString() : RelativeImagePath(folder(), path));
     return {};
 }
 
@@ -353,6 +402,7 @@ void SkinDocument::ImbedImage(int kind)
     image.Imbedded = image.Bitmap.has_value();
     image.FileName.clear();
     image.UnreadBlock = false;
+    forgetSource(image);
     changeSlot(kind, image, {});
 }
 
@@ -368,6 +418,8 @@ QString SkinDocument::ExportImage(int kind, const QString &path)
         return u"Can't export the image to \"%1\": %2"_s.arg(QDir::toNativeSeparators(path), why);
     image.FileName = path;
     image.Imbedded = false;
+    forgetSource(image);
+    image.Source = FileStamp::of(QFileInfo(path).absoluteFilePath());
     changeSlot(kind, image, RelativeImagePath(folder(), path));
     return {};
 }
@@ -379,6 +431,7 @@ void SkinDocument::RemoveBackground()
     image.Imbedded = false;
     image.FileName.clear();
     image.UnreadBlock = false;
+    forgetSource(image);
     changeSlot(Background, image, {});
 }
 
@@ -390,9 +443,42 @@ QStringList SkinDocument::Validate() const
     const Image_t &strip = slot(Strip);
     const Image_t &background = slot(Background);
     const QString name = m_fileName.isEmpty() ? u"Untitled.skn"_s : m_fileName;
-    const Tarn_Skin skin(text, strip.Imbedded ? &*strip.Bitmap : nullptr,
-                         background.Imbedded ? &*background.Bitmap : nullptr, folder(), name, 0);
-    return SkinFindings::report(skin, SkinFormat::longLines(text));
+    QStringList report;
+    try {
+        const Tarn_Skin skin(text, strip.Imbedded ? &*strip.Bitmap : nullptr,
+                             background.Imbedded ? &*background.Bitmap : nullptr, folder(), name,
+                             0);
+        report = SkinFindings::report(skin, SkinFormat::longLines(text));
+    } catch (const std::exception &e) {
+        // An external image that is broken is a finding like any other.
+        report = QStringList{errorText(e)};
+    }
+    report += imageNotes();
+    report.removeDuplicates();
+    return report;
+}
+
+QStringList SkinDocument::imageNotes() const
+{
+    QStringList notes;
+    for (const Image_t &image : m_slots) {
+        const QString name = QFileInfo(image.Source.path).fileName();
+        if (!image.Imbedded) {
+            // Validation reads the file itself, and finds the same.
+            if (!image.SourceProblem.isEmpty())
+                notes.append(image.SourceProblem);
+            continue;
+        }
+        if (!image.SourceProblem.isEmpty())
+            notes.append(image.SourceProblem + u"; the skin keeps the image converted before"_s);
+        if (!image.ConvertedFrom.isEmpty())
+            notes.append(u"%1: converted from %2, embedded"_s.arg(
+                name, QString::fromLatin1(image.ConvertedFrom)));
+        if (image.AlphaDropped)
+            notes.append(u"%1: the game ignores alpha; transparency comes from each tile's "
+                         "bottom-left pixel"_s.arg(name));
+    }
+    return notes;
 }
 
 QString SkinDocument::unreadBlocksNote() const
@@ -400,4 +486,67 @@ QString SkinDocument::unreadBlocksNote() const
     if (!slot(Strip).UnreadBlock && !slot(Background).UnreadBlock)
         return {};
     return u"The file holds image data that could not be read; saving the skin drops it"_s;
+}
+
+// ---- Changes on disk
+
+void SkinDocument::watchFiles()
+{
+    QStringList files;
+    if (!m_fileName.isEmpty())
+        files.append(m_fileName);
+    for (const Image_t &image : m_slots) {
+        if (!image.Source.path.isEmpty())
+            files.append(image.Source.path);
+    }
+    m_watcher.setFiles(files);
+}
+
+void SkinDocument::fileChanged(const QString &path)
+{
+    if (path == m_fileName) {
+        if (diskFileChanged())
+            emit fileChangedOnDisk();
+        return;
+    }
+    bool reloaded = false;
+    for (const int kind : {Strip, Background}) {
+        Image_t image = slot(kind);
+        if (image.Source.path != path || !reloadImage(image))
+            continue;
+        reloaded = true;
+        // A new picture of an embedded image changes what a save writes: a step of the
+        // history. An external file's picture only follows the file.
+        if (image.Imbedded && image.SourceProblem.isEmpty())
+            m_undo.push(new SlotStep(*this, kind, image));
+        else
+            setSlot(kind, image);
+    }
+    if (reloaded)
+        emit imagesReloaded();
+}
+
+// Reads the image's source again when it differs from what was read; false when it
+// doesn't. A source that can't be read keeps the picture and records why.
+bool SkinDocument::reloadImage(Image_t &image)
+{
+    const FileStamp now = FileStamp::of(image.Source.path);
+    if (image.Source.path.isEmpty() || now == image.Source)
+        return false;
+    image.Source = now;
+    try {
+        if (image.Imbedded) {
+            ImageImport::Image read = ImageImport::read(now.path, ImageImport::LowDepth::Convert);
+            image.Bitmap = std::move(read.bitmap);
+            image.ConvertedFrom = read.convertedFrom;
+            image.AlphaDropped = read.alphaDropped;
+        } else {
+            image.Bitmap = Bitmap::fromFile(now.path);
+        }
+        image.TileCount = tileCountOf(*image.Bitmap);
+        image.SourceProblem.clear();
+    } catch (const std::exception &e) {
+        image.SourceProblem = errorText(e);
+    }
+    return true;
 }

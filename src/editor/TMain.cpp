@@ -1,8 +1,10 @@
 #include "editor/TMain.h"
 
 #include "desktop/BrowserLauncher.h"
+#include "editor/DropHandler.h"
 #include "editor/EditorRules.h"
 #include "editor/ExposeWatcher.h"
+#include "editor/SkinFileReloader.h"
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
@@ -41,8 +43,10 @@ const QString SkinFilter = u"Skin Files (*.skn);;All Files (*)"_s;
 TMain::TMain(const Environment &environment)
     : Env(environment),
       Dialogs(*environment.dialogs), OpenSkinDlg{u"Open Skin File"_s, SkinFilter, u"skn"_s, {}},
-      SaveSkinDlg{u"Save Skin"_s, SkinFilter, u"skn"_s, {}},
-      OpenImgDlg{u"Assign Image File"_s, u"Image File (*.bmp);;Any File (*)"_s, u"bmp"_s, {}},
+      SaveSkinDlg{u"Save Skin"_s, SkinFilter, u"skn"_s, {}}, OpenImgDlg{u"Assign Image File"_s,
+                                                                        ImageImport::dialogFilter(),
+                                                                        u"bmp"_s,
+                                                                        {}},
       SaveImgDlg{u"Save Image"_s, u"Image Files (*.bmp);;All Files (*)"_s, u"bmp"_s, {}}
 {
     setObjectName(u"Main"_s);
@@ -52,6 +56,15 @@ TMain::TMain(const Environment &environment)
     createMenus();
 
     connect(&Doc, &SkinDocument::changed, this, &TMain::refresh);
+    connect(&Doc, &SkinDocument::imagesReloaded, this, &TMain::ValidateSkin);
+    new SkinFileReloader(*this, Doc, Dialogs, *Edit, [this] { ValidateSkin(); });
+    auto *drops = new DropHandler(
+        *this,
+        {{Label2, SkinFile, AssSkin, ImbedSkin, ExportSkin},
+         {Label1, BackGFile, AssBackG, ImbedBackG, ExportBackG, RemoveBackG}},
+        {std::bind_front(&TMain::OpenSkinFile, this),
+         std::bind_front(&TMain::AssignImageFile, this), std::bind_front(&TMain::error, this)});
+    drops->watch(Edit->viewport());
     UpdateCommands();
 }
 
@@ -529,6 +542,14 @@ void TMain::OpenClick()
     OpenSkin(path);
 }
 
+void TMain::OpenSkinFile(const QString &path)
+{
+    guarded([&] {
+        if (QuerySave())
+            OpenSkin(path);
+    });
+}
+
 bool TMain::OpenSkin(const QString &path)
 {
     if (const QString why = Doc.OpenSkin(path); !why.isEmpty()) {
@@ -677,23 +698,50 @@ void TMain::ShowImages()
 
 void TMain::AssignImage(int kind)
 {
-    if (Doc.fileName().isEmpty()) {
-        if (Dialogs.question(this, u"You must save the skin before assigning an image! Continue?"_s,
-                             u"Confirm"_s, false) == UserDialogs::Answer::Yes)
-            SaveAs();
-        if (Doc.fileName().isEmpty())
-            return;
-    }
+    if (!titledForImages())
+        return;
     UserDialogs::FileDialog dialog = OpenImgDlg;
     dialog.start = documentFolder();
-    const QString path = Dialogs.openFile(this, dialog);
-    if (path.isEmpty())
-        return;
-    if (const QString why = Doc.AssignImage(kind, path); !why.isEmpty()) {
+    if (const QString path = Dialogs.openFile(this, dialog); !path.isEmpty())
+        assignFile(kind, path);
+}
+
+void TMain::AssignImageFile(int kind, const QString &path)
+{
+    guarded([&] {
+        if (titledForImages())
+            assignFile(kind, path);
+    });
+}
+
+// External images are named from the skin's folder: the skin must have one.
+bool TMain::titledForImages()
+{
+    if (Doc.fileName().isEmpty() &&
+        Dialogs.question(this, u"You must save the skin before assigning an image! Continue?"_s,
+                         u"Confirm"_s, false) == UserDialogs::Answer::Yes)
+        SaveAs();
+    return !Doc.fileName().isEmpty();
+}
+
+void TMain::assignFile(int kind, const QString &path)
+{
+    auto lowDepth = ImageImport::LowDepth::Keep;
+    if (const int bits = ImageImport::lowBmpDepth(path); bits > 0) {
+        const QString question =
+            u"%1 has %2 bits per pixel, and the game reads only BMP files of 24 bits or more. "
+            "Convert to 24 bit? The converted image is embedded in the skin; No keeps the file "
+            "as it is."_s.arg(QDir::toNativeSeparators(path))
+                .arg(bits);
+        if (Dialogs.question(this, question, u"Confirm"_s, false) == UserDialogs::Answer::Yes)
+            lowDepth = ImageImport::LowDepth::Convert;
+    }
+    if (const QString why = Doc.AssignImage(kind, path, lowDepth); !why.isEmpty()) {
         error(why);
         return;
     }
     ShowImages();
+    ValidateSkin();
 }
 
 void TMain::ImbedImage(int kind)
