@@ -3,6 +3,8 @@
 #include "document/SkinText.h"
 #include "document/TextLines.h"
 #include "model/SkinFindings.h"
+#include "model/SkinLint.h"
+#include "model/SkinOutline.h"
 #include "model/Tarn_Skin.h"
 #include "skin/AnsiText.h"
 #include "skin/AtomicWrite.h"
@@ -379,7 +381,7 @@ void SkinDocument::RemoveBackground()
 
 // ---- Validation
 
-QStringList SkinDocument::Validate() const
+QList<SkinFinding> SkinDocument::Validate() const
 {
     const QList<QByteArray> text = SkinText::toFileLinesLossy(lines());
     const Image_t &strip = slot(Strip);
@@ -387,7 +389,10 @@ QStringList SkinDocument::Validate() const
     const QString name = m_fileName.isEmpty() ? u"Untitled.skn"_s : m_fileName;
     const Tarn_Skin skin(text, strip.Imbedded ? &*strip.Bitmap : nullptr,
                          background.Imbedded ? &*background.Bitmap : nullptr, folder(), name, 0);
-    return SkinFindings::report(skin, SkinFormat::longLines(text));
+    const SkinOutline outline(text);
+    // A save writes the strip's block right behind the text.
+    const int marker = strip.Imbedded ? static_cast<int>(text.size()) + 1 : 0;
+    return SkinFindings::report(skin, outline, marker) + SkinLint::warnings(outline);
 }
 
 QString SkinDocument::unreadBlocksNote() const

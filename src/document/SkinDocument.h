@@ -2,6 +2,7 @@
 
 #include "document/FileStamp.h"
 #include "document/Image_t.h"
+#include "model/SkinFinding.h"
 
 #include <QObject>
 #include <QStringList>
@@ -71,8 +72,9 @@ public:
     void RemoveBackground();
 
     // The skin model's findings on the document as it stands, or "Skin is OK", then a line
-    // for each text line that the game's readers can't hold.
-    QStringList Validate() const;
+    // for each text line that the game's readers can't hold, then the lint's warnings; each
+    // with the line it belongs to, as in the file that a save would write.
+    QList<SkinFinding> Validate() const;
     // A note for the user when the opened file holds image data that could not be read.
     QString unreadBlocksNote() const;
 

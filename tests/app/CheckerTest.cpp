@@ -152,7 +152,8 @@ TEST_F(Checker, RefusesBadUsage)
     for (const QStringList &arguments : {QStringList(), QStringList{u"--bogus"_s, u"good.skn"_s}}) {
         const CheckRun run = check(arguments, dir.path());
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.contains(u"usage: tarnby-skin-check [--json] FILE..."_s));
+        EXPECT_TRUE(run.err.contains(
+            u"usage: tarnby-skin-check [--format=text|gcc|github|json] [--json] [--lint] FILE..."_s));
         EXPECT_EQ(run.out, QString());
     }
 }
@@ -167,12 +168,14 @@ TEST_F(Checker, ReportsAsJson)
     ASSERT_EQ(report.size(), 4);
 
     const QJsonObject good = report[0].toObject();
-    const QStringList keys = {u"background"_s, u"backgroundFile"_s, u"copyright"_s, u"file"_s,
-                              u"floor"_s,      u"goal"_s,           u"image"_s,     u"imageFile"_s,
-                              u"man"_s,        u"messages"_s,       u"ok"_s,        u"outside"_s,
-                              u"pack"_s,       u"packGoal"_s,       u"tileCount"_s, u"tileSize"_s,
-                              u"title"_s,      u"transparent"_s,    u"wallTop"_s,   u"wallTopX"_s,
-                              u"wallTopY"_s,   u"walls"_s};
+    const QStringList keys = {u"background"_s,  u"backgroundFile"_s, u"copyright"_s,
+                              u"file"_s,        u"findings"_s,       u"floor"_s,
+                              u"goal"_s,        u"image"_s,          u"imageFile"_s,
+                              u"man"_s,         u"messages"_s,       u"ok"_s,
+                              u"outside"_s,     u"pack"_s,           u"packGoal"_s,
+                              u"tileCount"_s,   u"tileSize"_s,       u"title"_s,
+                              u"transparent"_s, u"version"_s,        u"wallTop"_s,
+                              u"wallTopX"_s,    u"wallTopY"_s,       u"walls"_s};
     EXPECT_EQ(good.keys(), keys);
     EXPECT_EQ(good[u"ok"_s], true);
     EXPECT_EQ(good[u"image"_s].toObject(),
@@ -198,10 +201,13 @@ TEST_F(Checker, ReportsAsJson)
     EXPECT_EQ(missing, (QJsonObject{{u"file"_s, u"missing.skn"_s},
                                     {u"ok"_s, false},
                                     {u"messages"_s, QJsonArray()},
-                                    {u"error"_s, u"missing.skn doesn't exist"_s}}));
+                                    {u"findings"_s, QJsonArray()},
+                                    {u"error"_s, u"missing.skn doesn't exist"_s},
+                                    {u"version"_s, 2}}));
 
     const QJsonObject broken = report[3].toObject();
-    EXPECT_EQ(broken.keys(), (QStringList{u"error"_s, u"file"_s, u"messages"_s, u"ok"_s}));
+    EXPECT_EQ(broken.keys(), (QStringList{u"error"_s, u"file"_s, u"findings"_s, u"messages"_s,
+                                          u"ok"_s, u"version"_s}));
     EXPECT_EQ(broken[u"error"_s], u"embedded image: Bitmap image is not valid"_s);
 
     QList<QByteArray> noImage = validSkinText();
