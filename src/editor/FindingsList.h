@@ -37,7 +37,7 @@ private:
 
     SkinDocument &m_document;
     QPlainTextEdit &m_editor;
-    QTimer m_pause;
+    QTimer m_pause{this};
     QList<SkinFinding> m_findings;
     bool m_checking = false;
 };
