@@ -242,3 +242,73 @@ TEST_F(Checker, ReportsOnEveryBadInput)
     }
     EXPECT_EQ(run.err, errors) << "one line for each file, nothing from Qt";
 }
+
+// The fixtures of tests/data/check in every format, against the expected output beside them.
+TEST(CheckerFormats, MatchTheirGoldenFiles)
+{
+    const QStringList files = {u"clean.skn"_s, u"faulty.skn"_s, u"lint.skn"_s, u"embedded.skn"_s};
+    struct Case
+    {
+        QStringList options;
+        const char *golden;
+    };
+    const Case cases[] = {
+        {{}, "text"},
+        {{u"--format=text"_s}, "text"},
+        {{u"--format=gcc"_s}, "gcc"},
+        {{u"--format=github"_s}, "github"},
+        {{u"--format=json"_s}, "json"},
+        {{u"--json"_s}, "json"},
+        {{u"--lint"_s}, "text-lint"},
+        {{u"--lint"_s, u"--format=gcc"_s}, "gcc-lint"},
+        {{u"--format=github"_s, u"--lint"_s}, "github-lint"},
+        {{u"--lint"_s, u"--json"_s}, "json-lint"},
+    };
+    for (const Case &c : cases) {
+        const CheckRun run = check(c.options + files, testDataPath(u"check"_s));
+        const QString golden = u"check/expected/%1.txt"_s.arg(QLatin1StringView(c.golden));
+        EXPECT_EQ(run.out, QString::fromUtf8(readTestData(golden)))
+            << c.options.join(u' ').toStdString();
+        EXPECT_EQ(run.err, QString());
+        EXPECT_EQ(run.exitCode, 1);
+    }
+}
+
+TEST(CheckerFormats, LintWarningsCountOnlyWithLint)
+{
+    const QString folder = testDataPath(u"check"_s);
+    EXPECT_EQ(check({u"lint.skn"_s}, folder).exitCode, 0);
+    EXPECT_EQ(check({u"--lint"_s, u"lint.skn"_s}, folder).exitCode, 1);
+    const CheckRun clean = check({u"--lint"_s, u"--format=gcc"_s, u"clean.skn"_s}, folder);
+    EXPECT_EQ(clean.out, QString()) << "a clean skin prints nothing";
+    EXPECT_EQ(clean.exitCode, 0);
+    const QJsonObject json =
+        QJsonDocument::fromJson(
+            check({u"--json"_s, u"--lint"_s, u"lint.skn"_s}, folder).out.toUtf8())
+            .array()[0]
+            .toObject();
+    EXPECT_EQ(json[u"ok"_s], false);
+    EXPECT_EQ(json[u"messages"_s].toArray(), QJsonArray());
+    EXPECT_EQ(json[u"warnings"_s].toArray().size(), 4);
+}
+
+TEST(CheckerFormats, GithubCommandsEscapeTheFileName)
+{
+    QTemporaryDir dir;
+    QList<QByteArray> text = validSkinText();
+    text.removeAll("Floor=0");
+    writeFile(dir.filePath(u"a,b:c%.skn"_s), makeSkin(text, makeStripBmp(4, 8)));
+    const CheckRun run = check({u"--format=github"_s, u"a,b:c%.skn"_s}, dir.path());
+    EXPECT_EQ(run.out, u"::error file=a%2Cb%3Ac%25.skn,line=1::Floor is missing\n"_s);
+}
+
+TEST(CheckerFormats, AnUnknownFormatIsAUsageError)
+{
+    QTemporaryDir dir;
+    const CheckRun run = check({u"--format=xml"_s, u"x.skn"_s}, dir.path());
+    EXPECT_EQ(run.err, u"tarnby-skin-check: unknown format xml\n"
+                       "usage: tarnby-skin-check [--format=text|gcc|github|json] [--json] [--lint] "
+                       "FILE...\n"_s);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.exitCode, 2);
+}
