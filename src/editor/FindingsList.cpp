@@ -46,7 +46,9 @@ FindingsList::FindingsList(SkinDocument &document, QPlainTextEdit &editor, QWidg
     m_pause.setSingleShot(true);
     m_pause.setInterval(PauseMs);
     connect(&m_pause, &QTimer::timeout, this, &FindingsList::refresh);
+    // Any change, of the text or of the slots, leaves the findings out of date.
     connect(&document.text(), &QTextDocument::contentsChanged, this, &FindingsList::edited);
+    connect(&document, &SkinDocument::changed, this, &FindingsList::edited);
     connect(this, &QTreeWidget::itemActivated, this, &FindingsList::activate);
 }
 
