@@ -14,7 +14,7 @@ Line read(QByteArrayView line)
         return {LineKind::Comment, {}, {}, 0, 0};
     if (line[first] == '[') {
         const QByteArrayView name = headerName(line).trimmed();
-        return {LineKind::Header, name, {}, name.data() - line.data(), 0};
+        return {LineKind::Header, name, {}, name.isEmpty() ? 0 : name.data() - line.data(), 0};
     }
     const qsizetype equals = line.indexOf('=');
     if (equals < 0)
