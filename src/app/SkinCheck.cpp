@@ -1,6 +1,9 @@
 #include "app/SkinCheck.h"
 
+#include "app/CheckFormat.h"
 #include "model/SkinFindings.h"
+#include "model/SkinLint.h"
+#include "model/SkinOutline.h"
 #include "model/Tarn_Skin.h"
 #include "skin/FileBytes.h"
 #include "skin/SkinFormat.h"
@@ -16,7 +19,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Usage = u"usage: tarnby-skin-check [--json] FILE..."_s;
+const QString Usage =
+    u"usage: tarnby-skin-check [--format=text|gcc|github|json] [--json] [--lint] FILE..."_s;
 
 QJsonValue tileIndex(int index)
 {
@@ -99,41 +103,61 @@ private:
     bool m_failed = false;
 };
 
-SkinCheck::Result SkinCheck::check(const QByteArray &file)
+SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint)
 {
     const QString name = QFile::decodeName(file);
     try {
         QFile skinFile;
         if (!OpenFileForReading(skinFile, file, name))
-            return {file, nullptr, {}, u"%1 doesn't exist"_s.arg(name)};
+            return {file, nullptr, {}, {}, u"%1 doesn't exist"_s.arg(name)};
         const QByteArray bytes = ReadOpenFile(skinFile, MaxFileSize, name);
         auto skin = std::make_shared<Tarn_Skin>(bytes, QFileInfo(name).path(), name, 0);
-        return {file, std::move(skin), SkinFormat::longLines(bytes), {}};
+        const SkinOutline outline(SkinFormat::ReadTextPart(bytes));
+        const int marker = SkinFormat::blockLine(bytes, SkinFormat::ImageMarker);
+        return {file,
+                skin,
+                SkinFindings::report(*skin, outline, marker),
+                lint ? SkinLint::warnings(outline) : QList<SkinFinding>(),
+                {}};
     } catch (const std::exception &e) {
-        return {file, nullptr, {}, QString::fromLocal8Bit(e.what())};
+        return {file, nullptr, {}, {}, QString::fromLocal8Bit(e.what())};
     }
 }
 
-QJsonObject SkinCheck::toJson(const Result &result)
+QJsonObject SkinCheck::toJson(const Result &result, bool lint)
 {
     const QString file = QFile::decodeName(result.file);
     if (!result.skin) {
         return {{u"file"_s, file},
                 {u"ok"_s, false},
                 {u"messages"_s, QJsonArray()},
-                {u"error"_s, result.error}};
+                {u"findings"_s, QJsonArray()},
+                {u"error"_s, result.error},
+                {u"version"_s, CheckFormat::JsonVersion}};
     }
     const Tarn_Skin &skin = *result.skin;
-    const QStringList findings = SkinFindings::findings(skin, result.longLines);
+    QStringList messages;
+    for (const SkinFinding &finding : result.report) {
+        if (finding.severity != SkinFinding::Ok)
+            messages.append(finding.message);
+    }
     QJsonObject json{{u"file"_s, file},
-                     {u"ok"_s, findings.isEmpty()},
-                     {u"messages"_s, QJsonArray::fromStringList(findings)},
+                     {u"ok"_s, messages.isEmpty() && result.warnings.isEmpty()},
+                     {u"messages"_s, QJsonArray::fromStringList(messages)},
+                     {u"findings"_s, CheckFormat::findingsJson(result.report + result.warnings)},
+                     {u"version"_s, CheckFormat::JsonVersion},
                      {u"image"_s, imageJson(skin.GetImage(0))},
                      {u"background"_s, imageJson(skin.GetImage(1))},
                      {u"imageFile"_s, skin.GetImageFileName(0)},
                      {u"backgroundFile"_s, skin.GetImageFileName(1)},
                      {u"tileCount"_s, skin.tileCount()}};
     addTileKeys(json, skin);
+    if (lint) {
+        QStringList warnings;
+        for (const SkinFinding &warning : result.warnings)
+            warnings.append(warning.message);
+        json.insert(u"warnings"_s, QJsonArray::fromStringList(warnings));
+    }
     return json;
 }
 
@@ -141,7 +165,8 @@ int SkinCheck::run(const QByteArrayList &arguments, QIODevice &out, QIODevice &e
 {
     Report report(out);
     Report errors(err);
-    bool json = false;
+    CheckFormat::Kind format = CheckFormat::Text;
+    bool lint = false;
     bool optionsDone = false;
     QByteArrayList files;
     for (const QByteArray &argument : arguments) {
@@ -151,7 +176,17 @@ int SkinCheck::run(const QByteArrayList &arguments, QIODevice &out, QIODevice &e
             report.write(Usage.toUtf8() + '\n');
             return report.failed() ? Failed : AllOk;
         } else if (!optionsDone && argument == "--json") {
-            json = true;
+            format = CheckFormat::Json;
+        } else if (!optionsDone && argument == "--lint") {
+            lint = true;
+        } else if (!optionsDone && argument.startsWith("--format=")) {
+            const auto kind = CheckFormat::fromName(QByteArrayView(argument).sliced(9));
+            if (!kind) {
+                errors.write("tarnby-skin-check: unknown format " + argument.sliced(9) + '\n' +
+                             Usage.toUtf8() + '\n');
+                return Failed;
+            }
+            format = *kind;
         } else if (!optionsDone && argument.startsWith('-') && argument != "-") {
             errors.write("tarnby-skin-check: unknown option " + argument + '\n' + Usage.toUtf8() +
                          '\n');
@@ -168,24 +203,20 @@ int SkinCheck::run(const QByteArrayList &arguments, QIODevice &out, QIODevice &e
     int exitCode = AllOk;
     QJsonArray results;
     for (const QByteArray &file : files) {
-        const Result result = check(file);
+        const Result result = check(file, lint);
         if (!result.skin) {
             exitCode = Failed;
             errors.write(file + ": error: " + result.error.toUtf8() + '\n');
-        } else if (!SkinFindings::findings(*result.skin, result.longLines).isEmpty() &&
+        } else if ((SkinFindings::hasFindings(result.report) || !result.warnings.isEmpty()) &&
                    exitCode == AllOk) {
             exitCode = Findings;
         }
-        if (json) {
-            results.append(toJson(result));
-        } else if (result.skin) {
-            QByteArray lines;
-            for (const QString &line : SkinFindings::report(*result.skin, result.longLines))
-                lines += file + ": " + line.toUtf8() + '\n';
-            report.write(lines);
-        }
+        if (format == CheckFormat::Json)
+            results.append(toJson(result, lint));
+        else if (result.skin)
+            report.write(CheckFormat::lines(format, file, result.report, result.warnings));
     }
-    if (json)
+    if (format == CheckFormat::Json)
         report.write(QJsonDocument(results).toJson(QJsonDocument::Indented));
     if (report.failed()) {
         errors.write(

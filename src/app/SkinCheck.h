@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SkinFinding.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QJsonObject>
@@ -12,7 +14,8 @@ class QIODevice;
 class Tarn_Skin;
 
 // tarnby-skin-check: loads each skin file given as the editor's validation does and
-// reports the same findings, as text lines or as JSON.
+// reports the same findings, as text lines, compiler-style lines, GitHub workflow commands or
+// JSON; with the lint's warnings when asked.
 class SkinCheck
 {
 public:
@@ -32,10 +35,11 @@ private:
     {
         QByteArray file;                 // as given
         std::shared_ptr<Tarn_Skin> skin; // null when the file could not be checked
-        QList<int> longLines;
+        QList<SkinFinding> report;       // the model's messages or "Skin is OK", long lines
+        QList<SkinFinding> warnings;     // the lint's, when asked for
         QString error;
     };
 
-    static Result check(const QByteArray &file);
-    static QJsonObject toJson(const Result &result);
+    static Result check(const QByteArray &file, bool lint);
+    static QJsonObject toJson(const Result &result, bool lint);
 };

@@ -3,6 +3,8 @@
 #include "document/SkinText.h"
 #include "document/TextLines.h"
 #include "model/SkinFindings.h"
+#include "model/SkinLint.h"
+#include "model/SkinOutline.h"
 #include "model/Tarn_Skin.h"
 #include "skin/AnsiText.h"
 #include "skin/AtomicWrite.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -437,46 +440,64 @@ void SkinDocument::RemoveBackground()
 
 // ---- Validation
 
-QStringList SkinDocument::Validate() const
+QList<SkinFinding> SkinDocument::Validate() const
 {
     const QList<QByteArray> text = SkinText::toFileLinesLossy(lines());
     const Image_t &strip = slot(Strip);
     const Image_t &background = slot(Background);
     const QString name = m_fileName.isEmpty() ? u"Untitled.skn"_s : m_fileName;
-    QStringList report;
+    const SkinOutline outline(text);
+    QList<SkinFinding> findings;
     try {
         const Tarn_Skin skin(text, strip.Imbedded ? &*strip.Bitmap : nullptr,
                              background.Imbedded ? &*background.Bitmap : nullptr, folder(), name,
                              0);
-        report = SkinFindings::report(skin, SkinFormat::longLines(text));
+        // A save writes the strip's block right behind the text.
+        const int marker = strip.Imbedded ? static_cast<int>(text.size()) + 1 : 0;
+        findings = SkinFindings::report(skin, outline, marker);
     } catch (const std::exception &e) {
         // An external image that is broken is a finding like any other.
-        report = QStringList{errorText(e)};
+        findings = {{errorText(e), 0, {}, SkinFinding::Error}};
     }
-    report += imageNotes();
-    report.removeDuplicates();
-    return report;
+    findings += SkinLint::warnings(outline);
+    for (const SkinFinding &note : imageNotes()) {
+        const bool known = std::any_of(findings.begin(), findings.end(), [&](const auto &finding) {
+            return finding.message == note.message;
+        });
+        if (!known)
+            findings.append(note);
+    }
+    return findings;
 }
 
-QStringList SkinDocument::imageNotes() const
+QList<SkinFinding> SkinDocument::imageNotes() const
 {
-    QStringList notes;
+    QList<SkinFinding> notes;
     for (const Image_t &image : m_slots) {
         const QString name = QFileInfo(image.Source.path).fileName();
         if (!image.Imbedded) {
             // Validation reads the file itself, and finds the same.
             if (!image.SourceProblem.isEmpty())
-                notes.append(image.SourceProblem);
+                notes.append({image.SourceProblem, 0, {}, SkinFinding::Error});
             continue;
         }
         if (!image.SourceProblem.isEmpty())
-            notes.append(image.SourceProblem + u"; the skin keeps the image converted before"_s);
+            notes.append({image.SourceProblem + u"; the skin keeps the image converted before"_s,
+                          0,
+                          {},
+                          SkinFinding::Warning});
         if (!image.ConvertedFrom.isEmpty())
-            notes.append(u"%1: converted from %2, embedded"_s.arg(
-                name, QString::fromLatin1(image.ConvertedFrom)));
+            notes.append({u"%1: converted from %2, embedded"_s.arg(
+                              name, QString::fromLatin1(image.ConvertedFrom)),
+                          0,
+                          {},
+                          SkinFinding::Ok});
         if (image.AlphaDropped)
-            notes.append(u"%1: the game ignores alpha; transparency comes from each tile's "
-                         "bottom-left pixel"_s.arg(name));
+            notes.append({u"%1: the game ignores alpha; transparency comes from each tile's "
+                          "bottom-left pixel"_s.arg(name),
+                          0,
+                          {},
+                          SkinFinding::Warning});
     }
     return notes;
 }

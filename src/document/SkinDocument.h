@@ -3,6 +3,7 @@
 #include "document/FileStamp.h"
 #include "document/FileWatcher.h"
 #include "document/Image_t.h"
+#include "model/SkinFinding.h"
 #include "skin/ImageImport.h"
 
 #include <QObject>
@@ -83,14 +84,15 @@ public:
     void RemoveBackground();
 
     // The skin model's findings on the document as it stands, or "Skin is OK", then a line
-    // for each text line that the game's readers can't hold.
-    QStringList Validate() const;
+    // for each text line that the game's readers can't hold, then the lint's warnings; each
+    // with the line it belongs to, as in the file that a save would write.
+    QList<SkinFinding> Validate() const;
     // A note for the user when the opened file holds image data that could not be read.
     QString unreadBlocksNote() const;
 
     // What the user should know of the slots' sources: conversions, dropped alpha, a
     // source that could not be read again. Validate() ends with these.
-    QStringList imageNotes() const;
+    QList<SkinFinding> imageNotes() const;
 
     // After any change of the text, the slots, the file name or the changed state.
     Q_SIGNAL void changed();

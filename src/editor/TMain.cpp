@@ -4,7 +4,9 @@
 #include "editor/DropHandler.h"
 #include "editor/EditorRules.h"
 #include "editor/ExposeWatcher.h"
+#include "editor/FindingsList.h"
 #include "editor/SkinFileReloader.h"
+#include "editor/SkinHighlighter.h"
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
@@ -126,11 +128,9 @@ void TMain::createComponents()
     Edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     Edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Status = new QPlainTextEdit(Splitter1);
+    Status = new FindingsList(Doc, *Edit, Splitter1);
     Status->setObjectName(u"Status"_s);
-    Status->setReadOnly(true);
-    Status->setFocusPolicy(Qt::ClickFocus);
-    Status->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    new SkinHighlighter(*Edit);
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setSizes({265, 76});
     panelLayout->addWidget(Splitter1);
@@ -256,8 +256,8 @@ void TMain::createMenus()
              {&TMain::RemoveBack_m, "RemoveBack_m", "Remove background", "", "", 0,
               &TMain::RemoveBack_mClick},
              {nullptr, "N2", nullptr, nullptr, nullptr, 0, nullptr},
-             {&TMain::Validate1, "Validate1", "Validate Skin", "", "Check the validity of the skin",
-              Help::Validate, &TMain::Validate1Click},
+             {&TMain::Validate1, "Validate1", "Validate Skin", "F7",
+              "Check the validity of the skin", Help::Validate, &TMain::Validate1Click},
          }},
         {"Help1",
          "&Help",
@@ -328,6 +328,7 @@ void TMain::guarded(const std::function<void()> &command)
 {
     try {
         command();
+        Status->refresh();
     } catch (const std::exception &e) {
         error(QString::fromLocal8Bit(e.what()));
     }
@@ -559,8 +560,6 @@ bool TMain::OpenSkin(const QString &path)
     Edit->moveCursor(QTextCursor::Start);
     ShowImages();
     ValidateSkin();
-    if (const QString note = Doc.unreadBlocksNote(); !note.isEmpty())
-        Status->appendPlainText(note);
     return true;
 }
 
@@ -639,6 +638,7 @@ QString TMain::ReadSkinKey(const QString &section, const QString &key)
 void TMain::SetTransparent(int tile, bool transparent)
 {
     Doc.SetTransparent(tile, transparent);
+    Status->refresh();
 }
 
 // ---- Validation
@@ -650,7 +650,7 @@ void TMain::Validate1Click()
 
 void TMain::ValidateSkin()
 {
-    Status->setPlainText(Doc.Validate().join(u'\n'));
+    Status->refresh();
 }
 
 // ---- Image commands

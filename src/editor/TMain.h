@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAction;
+class FindingsList;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -173,7 +174,7 @@ private:
     QWidget *Panel1;
     QPlainTextEdit *Edit;
     QSplitter *Splitter1;
-    QPlainTextEdit *Status;
+    FindingsList *Status;
 
     QAction *New1;
     QAction *NewfromTemplate1;

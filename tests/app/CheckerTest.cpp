@@ -152,7 +152,8 @@ TEST_F(Checker, RefusesBadUsage)
     for (const QStringList &arguments : {QStringList(), QStringList{u"--bogus"_s, u"good.skn"_s}}) {
         const CheckRun run = check(arguments, dir.path());
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.contains(u"usage: tarnby-skin-check [--json] FILE..."_s));
+        EXPECT_TRUE(run.err.contains(
+            u"usage: tarnby-skin-check [--format=text|gcc|github|json] [--json] [--lint] FILE..."_s));
         EXPECT_EQ(run.out, QString());
     }
 }
@@ -167,12 +168,14 @@ TEST_F(Checker, ReportsAsJson)
     ASSERT_EQ(report.size(), 4);
 
     const QJsonObject good = report[0].toObject();
-    const QStringList keys = {u"background"_s, u"backgroundFile"_s, u"copyright"_s, u"file"_s,
-                              u"floor"_s,      u"goal"_s,           u"image"_s,     u"imageFile"_s,
-                              u"man"_s,        u"messages"_s,       u"ok"_s,        u"outside"_s,
-                              u"pack"_s,       u"packGoal"_s,       u"tileCount"_s, u"tileSize"_s,
-                              u"title"_s,      u"transparent"_s,    u"wallTop"_s,   u"wallTopX"_s,
-                              u"wallTopY"_s,   u"walls"_s};
+    const QStringList keys = {u"background"_s,  u"backgroundFile"_s, u"copyright"_s,
+                              u"file"_s,        u"findings"_s,       u"floor"_s,
+                              u"goal"_s,        u"image"_s,          u"imageFile"_s,
+                              u"man"_s,         u"messages"_s,       u"ok"_s,
+                              u"outside"_s,     u"pack"_s,           u"packGoal"_s,
+                              u"tileCount"_s,   u"tileSize"_s,       u"title"_s,
+                              u"transparent"_s, u"version"_s,        u"wallTop"_s,
+                              u"wallTopX"_s,    u"wallTopY"_s,       u"walls"_s};
     EXPECT_EQ(good.keys(), keys);
     EXPECT_EQ(good[u"ok"_s], true);
     EXPECT_EQ(good[u"image"_s].toObject(),
@@ -198,10 +201,13 @@ TEST_F(Checker, ReportsAsJson)
     EXPECT_EQ(missing, (QJsonObject{{u"file"_s, u"missing.skn"_s},
                                     {u"ok"_s, false},
                                     {u"messages"_s, QJsonArray()},
-                                    {u"error"_s, u"missing.skn doesn't exist"_s}}));
+                                    {u"findings"_s, QJsonArray()},
+                                    {u"error"_s, u"missing.skn doesn't exist"_s},
+                                    {u"version"_s, 2}}));
 
     const QJsonObject broken = report[3].toObject();
-    EXPECT_EQ(broken.keys(), (QStringList{u"error"_s, u"file"_s, u"messages"_s, u"ok"_s}));
+    EXPECT_EQ(broken.keys(), (QStringList{u"error"_s, u"file"_s, u"findings"_s, u"messages"_s,
+                                          u"ok"_s, u"version"_s}));
     EXPECT_EQ(broken[u"error"_s], u"embedded image: Bitmap image is not valid"_s);
 
     QList<QByteArray> noImage = validSkinText();
@@ -235,4 +241,74 @@ TEST_F(Checker, ReportsOnEveryBadInput)
                 << input.name.toStdString();
     }
     EXPECT_EQ(run.err, errors) << "one line for each file, nothing from Qt";
+}
+
+// The fixtures of tests/data/check in every format, against the expected output beside them.
+TEST(CheckerFormats, MatchTheirGoldenFiles)
+{
+    const QStringList files = {u"clean.skn"_s, u"faulty.skn"_s, u"lint.skn"_s, u"embedded.skn"_s};
+    struct Case
+    {
+        QStringList options;
+        const char *golden;
+    };
+    const Case cases[] = {
+        {{}, "text"},
+        {{u"--format=text"_s}, "text"},
+        {{u"--format=gcc"_s}, "gcc"},
+        {{u"--format=github"_s}, "github"},
+        {{u"--format=json"_s}, "json"},
+        {{u"--json"_s}, "json"},
+        {{u"--lint"_s}, "text-lint"},
+        {{u"--lint"_s, u"--format=gcc"_s}, "gcc-lint"},
+        {{u"--format=github"_s, u"--lint"_s}, "github-lint"},
+        {{u"--lint"_s, u"--json"_s}, "json-lint"},
+    };
+    for (const Case &c : cases) {
+        const CheckRun run = check(c.options + files, testDataPath(u"check"_s));
+        const QString golden = u"check/expected/%1.txt"_s.arg(QLatin1StringView(c.golden));
+        EXPECT_EQ(run.out, QString::fromUtf8(readTestData(golden)))
+            << c.options.join(u' ').toStdString();
+        EXPECT_EQ(run.err, QString());
+        EXPECT_EQ(run.exitCode, 1);
+    }
+}
+
+TEST(CheckerFormats, LintWarningsCountOnlyWithLint)
+{
+    const QString folder = testDataPath(u"check"_s);
+    EXPECT_EQ(check({u"lint.skn"_s}, folder).exitCode, 0);
+    EXPECT_EQ(check({u"--lint"_s, u"lint.skn"_s}, folder).exitCode, 1);
+    const CheckRun clean = check({u"--lint"_s, u"--format=gcc"_s, u"clean.skn"_s}, folder);
+    EXPECT_EQ(clean.out, QString()) << "a clean skin prints nothing";
+    EXPECT_EQ(clean.exitCode, 0);
+    const QJsonObject json =
+        QJsonDocument::fromJson(
+            check({u"--json"_s, u"--lint"_s, u"lint.skn"_s}, folder).out.toUtf8())
+            .array()[0]
+            .toObject();
+    EXPECT_EQ(json[u"ok"_s], false);
+    EXPECT_EQ(json[u"messages"_s].toArray(), QJsonArray());
+    EXPECT_EQ(json[u"warnings"_s].toArray().size(), 4);
+}
+
+TEST(CheckerFormats, GithubCommandsEscapeTheFileName)
+{
+    QTemporaryDir dir;
+    QList<QByteArray> text = validSkinText();
+    text.removeAll("Floor=0");
+    writeFile(dir.filePath(u"a,b:c%.skn"_s), makeSkin(text, makeStripBmp(4, 8)));
+    const CheckRun run = check({u"--format=github"_s, u"a,b:c%.skn"_s}, dir.path());
+    EXPECT_EQ(run.out, u"::error file=a%2Cb%3Ac%25.skn,line=1::Floor is missing\n"_s);
+}
+
+TEST(CheckerFormats, AnUnknownFormatIsAUsageError)
+{
+    QTemporaryDir dir;
+    const CheckRun run = check({u"--format=xml"_s, u"x.skn"_s}, dir.path());
+    EXPECT_EQ(run.err, u"tarnby-skin-check: unknown format xml\n"
+                       "usage: tarnby-skin-check [--format=text|gcc|github|json] [--json] [--lint] "
+                       "FILE...\n"_s);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.exitCode, 2);
 }

@@ -187,7 +187,7 @@ TEST_F(Lifecycle, CaptionFollowsTheDocumentState)
     EXPECT_EQ(box("SkinFile"), u"No Image"_s);
     EXPECT_FALSE(imgViewer->isVisible());
     expectImageCommands(false, false, false, false, false);
-    EXPECT_EQ(status(), u"Skin is OK"_s) << "the status area keeps its messages";
+    EXPECT_EQ(status(), u"No imbedded or external image"_s) << "the findings follow the document";
     EXPECT_EQ(dialogs.takeMessages(), QStringList());
 }
 
