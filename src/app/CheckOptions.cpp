@@ -18,12 +18,16 @@ struct OptionRule
     std::function<QString(CheckOptions &, const QString &value)> apply;
 };
 
+// More threads than this only cost memory: no machine checks that many files at once.
+constexpr int MaxJobs = 1024;
+
 QString parseJobs(CheckOptions &options, const QString &value)
 {
     bool ok = false;
     const int jobs = value.toInt(&ok);
-    if (!ok || jobs < 1)
-        return u"the number of jobs must be a whole number of at least 1, not '%1'"_s.arg(value);
+    if (!ok || jobs < 1 || jobs > MaxJobs)
+        return u"the number of jobs must be a whole number from 1 to %1, not '%2'"_s.arg(MaxJobs)
+            .arg(value);
     options.jobs = jobs;
     return {};
 }
@@ -36,9 +40,9 @@ const QList<OptionRule> &optionRules()
              options.json = true;
              return QString();
          }},
-        {QCommandLineOption({u"j"_s, u"jobs"_s},
-                            u"Check N files at once (default: the number of processors)."_s,
-                            u"N"_s),
+        {QCommandLineOption(
+             {u"j"_s, u"jobs"_s},
+             u"Check N files at once (default: the number of processors; at most 1024)."_s, u"N"_s),
          parseJobs},
         {QCommandLineOption({u"r"_s, u"recursive"_s},
                             u"Check every *.skn below a folder given as FILE, in sorted order."_s),

@@ -136,7 +136,7 @@ TEST_F(Checker, RefusesBadUsage)
     } cases[] = {{{}, u"no FILE given"_s},
                  {{u"--bogus"_s, u"good.skn"_s}, u"Unknown option 'bogus'."_s},
                  {{u"-j"_s, u"none"_s, u"good.skn"_s},
-                  u"the number of jobs must be a whole number of at least 1, not 'none'"_s}};
+                  u"the number of jobs must be a whole number from 1 to 1024, not 'none'"_s}};
     for (const auto &c : cases) {
         const CheckRun run = check(c.arguments, dir.path());
         EXPECT_EQ(run.exitCode, 2);

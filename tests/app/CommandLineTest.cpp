@@ -36,6 +36,7 @@ TEST(CheckOptions, ParsesEachOptionAndRefusesBadValues)
         {{"-j3", "a.skn"}, A::Check, {"a.skn"}, false, 3},
         {{"--jobs", "1", "a.skn"}, A::Check, {"a.skn"}, false, 1},
         {{"--jobs=12", "a.skn"}, A::Check, {"a.skn"}, false, 12},
+        {{"--jobs=1024", "a.skn"}, A::Check, {"a.skn"}, false, 1024},
         {{"-r", "pack"}, A::Check, {"pack"}, false, 0, true},
         {{"--recursive", "pack", "-j", "2"}, A::Check, {"pack"}, false, 2, true},
         {{"-rj", "2", "pack"}, A::Check, {"pack"}, false, 2, true},
@@ -67,10 +68,11 @@ TEST(CheckOptions, ParsesEachOptionAndRefusesBadValues)
          false,
          u"standard input (-) can be given only once"_s},
     };
-    for (const QString &bad : {u"0"_s, u"-2"_s, u"x"_s, u"2.5"_s, u""_s, u"99999999999"_s}) {
+    for (const QString &bad :
+         {u"0"_s, u"-2"_s, u"x"_s, u"2.5"_s, u""_s, u"99999999999"_s, u"1025"_s}) {
         CheckCase refused{{"-j", bad.toLatin1(), "a.skn"}, A::UsageError, {}};
         refused.error =
-            u"the number of jobs must be a whole number of at least 1, not '%1'"_s.arg(bad);
+            u"the number of jobs must be a whole number from 1 to 1024, not '%1'"_s.arg(bad);
         cases.append(refused);
     }
     for (const CheckCase &c : cases) {
