@@ -5,13 +5,13 @@
 #include "editor/TMain.h"
 #include "help/TAboutBox.h"
 #include "help/Version.h"
+#include "skin/NativePath.h"
 #include "skin/QuietMessages.h"
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -39,7 +39,7 @@ static QStringList argumentsOf(int argc, char **argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments.append(QFile::decodeName(argv[i]));
+        arguments.append(NativePath::decode(argv[i]));
     return arguments;
 }
 

@@ -8,6 +8,7 @@
 #include "skin/AtomicWrite.h"
 #include "skin/FileBytes.h"
 #include "skin/ImagePath.h"
+#include "skin/NativePath.h"
 #include "skin/SkinFormat.h"
 #include "skin/SkinWriter.h"
 
@@ -224,11 +225,16 @@ QString SkinDocument::OpenSkin(const QString &path)
 
 // ---- Saving
 
+QString SkinDocument::shownFileName() const
+{
+    return QDir::toNativeSeparators(NativePath::shown(m_fileName));
+}
+
 QStringList SkinDocument::SaveQuestions() const
 {
     if (m_fileName != m_stamp.path)
         return {};
-    const QString name = QDir::toNativeSeparators(m_fileName);
+    const QString name = shownFileName();
     QStringList questions;
     if (slot(Strip).UnreadBlock || slot(Background).UnreadBlock)
         questions.append(u"The skin file %1 holds image data that could not be read. Saving the "
@@ -258,8 +264,7 @@ QString SkinDocument::SaveSkin()
                                 background.Imbedded ? &*background.Bitmap : nullptr);
     // A failed save never leaves a damaged skin behind: the old file stays as it was.
     if (const QString why = WriteFileAtomically(m_fileName, bytes); !why.isEmpty())
-        return u"Can't save the skin to \"%1\": %2"_s.arg(QDir::toNativeSeparators(m_fileName),
-                                                          why);
+        return u"Can't save the skin to \"%1\": %2"_s.arg(shownFileName(), why);
     m_stamp = FileStamp::of(m_fileName);
     for (Image_t &slot : m_slots)
         slot.UnreadBlock = false;

@@ -84,6 +84,7 @@ private:
     class TextStep;
 
     Image_t &slotRef(int kind) { return m_slots.at(static_cast<std::size_t>(kind)); }
+    QString shownFileName() const;
     void setSlot(int kind, const Image_t &slot);
     void endTextStep();
     void changeSlot(int kind, const Image_t &slot, const QString &keyValue);

@@ -6,6 +6,7 @@
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
+#include "skin/FileBytes.h"
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
 
@@ -348,7 +349,7 @@ void TMain::FormShow()
     QString path = Env.arguments.first();
     if (QDir::isRelativePath(path)) {
         for (const QString &folder : {Env.startDir, Env.exeDir}) {
-            if (const QString found = QDir(folder).filePath(path); QFileInfo(found).isFile()) {
+            if (const QString found = QDir(folder).filePath(path); IsRegularFile(found)) {
                 path = found;
                 break;
             }

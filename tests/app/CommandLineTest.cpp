@@ -1,5 +1,6 @@
 #include "app/CheckOptions.h"
 #include "app/EditorOptions.h"
+#include "skin/NativePath.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,7 @@ TEST(EditorOptions, OpensOneOptionalFileAndAnswersHelpAndVersion)
         {{u"a.skn"_s, u"b.skn"_s, u"c"_s}, A::Edit, {u"a.skn"_s}, {}},
         {{u"--"_s, u"-x.skn"_s}, A::Edit, {u"-x.skn"_s}, {}},
         {{u"--"_s, u"--help"_s}, A::Edit, {u"--help"_s}, {}},
+        {{NativePath::decode("bad\xff.skn")}, A::Edit, {NativePath::decode("bad\xff.skn")}, {}},
         {{u"-v"_s}, A::Version, {}, u"tarnby-skintool " TARNBY_VERSION "\n"_s},
         {{u"a.skn"_s, u"--version"_s}, A::Version, {}, u"tarnby-skintool " TARNBY_VERSION "\n"_s},
         {{u"--bogus"_s, u"a.skn"_s},
