@@ -118,6 +118,12 @@ TEST(EditorOptions, OpensOneOptionalFileAndAnswersHelpAndVersion)
         {{NativePath::decode("bad\xff.skn")}, A::Edit, {NativePath::decode("bad\xff.skn")}, {}},
         {{u"-v"_s}, A::Version, {}, u"tarnby-skintool " TARNBY_VERSION "\n"_s},
         {{u"a.skn"_s, u"--version"_s}, A::Version, {}, u"tarnby-skintool " TARNBY_VERSION "\n"_s},
+        {{u"-reverse"_s, u"-stylesheet"_s, u"x.qss"_s},
+         A::UsageError,
+         {},
+         u"tarnby-skintool: Unknown options: reverse, stylesheet.\n"
+         "Usage: tarnby-skintool [options] [FILE]\n"
+         "Try 'tarnby-skintool --help' for more information.\n"_s},
         {{u"--bogus"_s, u"a.skn"_s},
          A::UsageError,
          {},
