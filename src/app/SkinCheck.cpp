@@ -1,11 +1,13 @@
 #include "app/SkinCheck.h"
 
 #include "app/CheckFormat.h"
+#include "app/CheckOptions.h"
 #include "model/SkinFindings.h"
 #include "model/SkinLint.h"
 #include "model/SkinOutline.h"
 #include "model/Tarn_Skin.h"
 #include "skin/FileBytes.h"
+#include "skin/FileReadError.h"
 #include "skin/SkinFormat.h"
 
 #include <QFile>
@@ -15,12 +17,11 @@
 
 #include <exception>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString Usage =
-    u"usage: tarnby-skin-check [--format=text|gcc|github|json] [--json] [--lint] FILE..."_s;
 
 QJsonValue tileIndex(int index)
 {
@@ -82,38 +83,43 @@ void addTileKeys(QJsonObject &json, const Tarn_Skin &skin)
     json.insert(u"copyright"_s, value(skin.copyright()));
 }
 
-} // namespace
-
-// The report goes out in one write per file, and the first write that fails ends it.
-class Report
+// Standard input has no size to go by: it is read to its end and refused past the cap.
+QByteArray readStandardInput()
 {
-public:
-    explicit Report(QIODevice &device) : m_device(device) {}
-
-    void write(const QByteArray &bytes)
-    {
-        if (!m_failed && m_device.write(bytes) != bytes.size())
-            m_failed = true;
+    QFile in;
+    in.open(STDIN_FILENO, QIODevice::ReadOnly);
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray chunk = in.read(qint64{1} << 20);
+        if (in.error() != QFileDevice::NoError)
+            throw FileReadError(
+                u"Cannot read standard input: %1"_s.arg(in.errorString()).toStdString());
+        if (chunk.isEmpty())
+            return bytes;
+        if (bytes.size() + chunk.size() > MaxFileSize)
+            throw FileReadError("Standard input is too large (at most 512 MiB)");
+        bytes += chunk;
     }
-    bool failed() const { return m_failed; }
-    QString errorString() const { return m_device.errorString(); }
+}
 
-private:
-    QIODevice &m_device;
-    bool m_failed = false;
-};
+} // namespace
 
 SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint)
 {
     const QString name = QFile::decodeName(file);
     try {
-        QFile skinFile;
-        if (!OpenFileForReading(skinFile, file, name))
-            return {file, nullptr, {}, {}, u"%1 doesn't exist"_s.arg(name)};
-        const QByteArray bytes = ReadOpenFile(skinFile, MaxFileSize, name);
-        auto skin = std::make_shared<Tarn_Skin>(bytes, QFileInfo(name).path(), name, 0);
+        QByteArray bytes;
+        if (file == "-") {
+            bytes = readStandardInput();
+        } else {
+            QFile skinFile;
+            if (!OpenFileForReading(skinFile, file, name))
+                return {file, nullptr, {}, {}, u"%1 doesn't exist"_s.arg(name)};
+            bytes = ReadOpenFile(skinFile, MaxFileSize, name);
+        }
         const SkinOutline outline(SkinFormat::ReadTextPart(bytes));
         const int marker = SkinFormat::blockLine(bytes, SkinFormat::ImageMarker);
+        auto skin = std::make_shared<Tarn_Skin>(bytes, QFileInfo(name).path(), name, 0);
         return {file,
                 skin,
                 SkinFindings::report(*skin, outline, marker),
@@ -161,67 +167,24 @@ QJsonObject SkinCheck::toJson(const Result &result, bool lint)
     return json;
 }
 
-int SkinCheck::run(const QByteArrayList &arguments, QIODevice &out, QIODevice &err)
+SkinCheck::FileReport SkinCheck::checkFile(const QByteArray &file, const CheckOptions &options)
 {
-    Report report(out);
-    Report errors(err);
-    CheckFormat::Kind format = CheckFormat::Text;
-    bool lint = false;
-    bool optionsDone = false;
-    QByteArrayList files;
-    for (const QByteArray &argument : arguments) {
-        if (!optionsDone && argument == "--") {
-            optionsDone = true;
-        } else if (!optionsDone && (argument == "-h" || argument == "--help")) {
-            report.write(Usage.toUtf8() + '\n');
-            return report.failed() ? Failed : AllOk;
-        } else if (!optionsDone && argument == "--json") {
-            format = CheckFormat::Json;
-        } else if (!optionsDone && argument == "--lint") {
-            lint = true;
-        } else if (!optionsDone && argument.startsWith("--format=")) {
-            const auto kind = CheckFormat::fromName(QByteArrayView(argument).sliced(9));
-            if (!kind) {
-                errors.write("tarnby-skin-check: unknown format " + argument.sliced(9) + '\n' +
-                             Usage.toUtf8() + '\n');
-                return Failed;
-            }
-            format = *kind;
-        } else if (!optionsDone && argument.startsWith('-') && argument != "-") {
-            errors.write("tarnby-skin-check: unknown option " + argument + '\n' + Usage.toUtf8() +
-                         '\n');
-            return Failed;
-        } else {
-            files.append(argument);
-        }
+    const Result result = check(file, options.lint);
+    FileReport report{{}, {}, {}, AllOk};
+    if (!result.skin) {
+        report.status = Failed;
+        report.err = file + ": error: " + result.error.toUtf8() + '\n';
+    } else if (SkinFindings::hasFindings(result.report) || !result.warnings.isEmpty()) {
+        report.status = Findings;
     }
-    if (files.isEmpty()) {
-        errors.write(Usage.toUtf8() + '\n');
-        return Failed;
-    }
+    if (options.format == CheckFormat::Json)
+        report.json = toJson(result, options.lint);
+    else if (result.skin)
+        report.out = CheckFormat::lines(options.format, file, result.report, result.warnings);
+    return report;
+}
 
-    int exitCode = AllOk;
-    QJsonArray results;
-    for (const QByteArray &file : files) {
-        const Result result = check(file, lint);
-        if (!result.skin) {
-            exitCode = Failed;
-            errors.write(file + ": error: " + result.error.toUtf8() + '\n');
-        } else if ((SkinFindings::hasFindings(result.report) || !result.warnings.isEmpty()) &&
-                   exitCode == AllOk) {
-            exitCode = Findings;
-        }
-        if (format == CheckFormat::Json)
-            results.append(toJson(result, lint));
-        else if (result.skin)
-            report.write(CheckFormat::lines(format, file, result.report, result.warnings));
-    }
-    if (format == CheckFormat::Json)
-        report.write(QJsonDocument(results).toJson(QJsonDocument::Indented));
-    if (report.failed()) {
-        errors.write(
-            "tarnby-skin-check: cannot write the report: " + report.errorString().toUtf8() + '\n');
-        return Failed;
-    }
-    return exitCode;
+QByteArray SkinCheck::jsonReport(const QJsonArray &files)
+{
+    return QJsonDocument(files).toJson(QJsonDocument::Indented);
 }

@@ -1,3 +1,4 @@
+#include "CheckerProcess.h"
 #include "support/BadInputs.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
@@ -17,27 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CheckRun
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-// Runs the checker as a program, in `folder`; its standard output goes to `outFile` when
-// one is given.
-CheckRun check(const QStringList &arguments, const QString &folder, const QString &outFile = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    if (!outFile.isEmpty())
-        process.setStandardOutputFile(outFile);
-    process.start(QStringLiteral(TARNBY_CHECKER), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 class Checker : public ::testing::Test
 {
@@ -149,11 +129,20 @@ TEST_F(Checker, GoesOnPastAFileThatCannotBeChecked)
 
 TEST_F(Checker, RefusesBadUsage)
 {
-    for (const QStringList &arguments : {QStringList(), QStringList{u"--bogus"_s, u"good.skn"_s}}) {
-        const CheckRun run = check(arguments, dir.path());
+    const struct
+    {
+        QStringList arguments;
+        QString error;
+    } cases[] = {{{}, u"no FILE given"_s},
+                 {{u"--bogus"_s, u"good.skn"_s}, u"Unknown option 'bogus'."_s},
+                 {{u"-j"_s, u"none"_s, u"good.skn"_s},
+                  u"the number of jobs must be a whole number from 1 to 1024, not 'none'"_s}};
+    for (const auto &c : cases) {
+        const CheckRun run = check(c.arguments, dir.path());
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.contains(
-            u"usage: tarnby-skin-check [--format=text|gcc|github|json] [--json] [--lint] FILE..."_s));
+        EXPECT_EQ(run.err, u"tarnby-skin-check: "_s + c.error +
+                               u"\nUsage: tarnby-skin-check [options] FILE...\n"
+                               "Try 'tarnby-skin-check --help' for more information.\n"_s);
         EXPECT_EQ(run.out, QString());
     }
 }
@@ -300,15 +289,4 @@ TEST(CheckerFormats, GithubCommandsEscapeTheFileName)
     writeFile(dir.filePath(u"a,b:c%.skn"_s), makeSkin(text, makeStripBmp(4, 8)));
     const CheckRun run = check({u"--format=github"_s, u"a,b:c%.skn"_s}, dir.path());
     EXPECT_EQ(run.out, u"::error file=a%2Cb%3Ac%25.skn,line=1::Floor is missing\n"_s);
-}
-
-TEST(CheckerFormats, AnUnknownFormatIsAUsageError)
-{
-    QTemporaryDir dir;
-    const CheckRun run = check({u"--format=xml"_s, u"x.skn"_s}, dir.path());
-    EXPECT_EQ(run.err, u"tarnby-skin-check: unknown format xml\n"
-                       "usage: tarnby-skin-check [--format=text|gcc|github|json] [--json] [--lint] "
-                       "FILE...\n"_s);
-    EXPECT_EQ(run.out, QString());
-    EXPECT_EQ(run.exitCode, 2);
 }
