@@ -1,7 +1,11 @@
-// The skin model on any skin bytes, then its tile operations: findings or BitmapError,
-// never a crash, whatever the keys say.
+// The skin model on any skin bytes, with the lines of its findings and the lint, then its
+// tile operations: findings or BitmapError, never a crash, whatever the keys say.
+#include "model/SkinFindings.h"
+#include "model/SkinLint.h"
+#include "model/SkinOutline.h"
 #include "model/Tarn_Skin.h"
 #include "skin/BitmapError.h"
+#include "skin/SkinFormat.h"
 
 #include <QPainter>
 
@@ -15,6 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         Tarn_Skin skin(file, QStringLiteral("/nonexistent"), QStringLiteral("fuzz.skn"), weight);
         skin.GetMessages();
+        const SkinOutline outline(SkinFormat::ReadTextPart(file));
+        SkinFindings::report(skin, outline, SkinFormat::blockLine(file, SkinFormat::ImageMarker));
+        SkinLint::warnings(outline);
         skin.GetImageFileName(0);
         skin.BuildTiles(7, true);
         for (int goal = -1; goal < 3; ++goal) {

@@ -1,6 +1,6 @@
 #include "app/SkinRender.h"
 
-#include "help/Version.h"
+#include "app/CommandLine.h"
 #include "model/Board.h"
 #include "model/BoardPainter.h"
 #include "model/LevelFile.h"
@@ -9,7 +9,6 @@
 #include "model/Tarn_Skin.h"
 #include "skin/FileBytes.h"
 
-#include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,11 +119,11 @@ void write(QIODevice &device, const QString &text)
 int SkinRender::run(const QStringList &arguments, const QString &programFolder, QIODevice &out,
                     QIODevice &err)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Draws a skin on a box-pushing level as the editor's preview shows it."_s);
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    CommandLine commandLine(
+        u"tarnby-skin-render"_s,
+        u"Draws a skin on a box-pushing level as the editor's preview shows it."_s,
+        u"SKIN -o OUT.png"_s);
+    QCommandLineParser &parser = commandLine.parser();
     parser.addPositionalArgument(u"SKIN"_s, u"The skin file to draw."_s);
     parser.addOptions({
         {u"level"_s, u"The level file (default: the sample levels)."_s, u"FILE"_s},
@@ -133,30 +132,27 @@ int SkinRender::run(const QStringList &arguments, const QString &programFolder, 
         {u"poses"_s, u"Draw the man's poses under the board."_s},
         {{u"o"_s, u"output"_s}, u"The PNG file to write."_s, u"OUT.png"_s},
     });
-    const QString usage = u"usage: tarnby-skin-render SKIN [--level FILE] [--level-number N] "
-                          "[--tile-size T] [--poses] -o OUT.png\n"_s;
-    if (!parser.parse(arguments)) {
-        write(err, u"tarnby-skin-render: "_s + parser.errorText() + u'\n' + usage);
+    switch (commandLine.parse(arguments)) {
+    case CommandLine::Help:
+        write(out, commandLine.helpText());
+        return Written;
+    case CommandLine::Version:
+        write(out, commandLine.versionText());
+        return Written;
+    case CommandLine::UsageError:
+        write(err, commandLine.usageErrorText());
         return Failed;
-    }
-    if (parser.isSet(help)) {
-        write(out, parser.helpText());
-        return Written;
-    }
-    if (parser.isSet(version)) {
-        write(out, u"tarnby-skin-render "_s + QLatin1StringView(ProgramVersion) + u'\n');
-        return Written;
+    case CommandLine::Run:
+        break;
     }
     try {
         const Options options = optionsOf(parser);
         const Level level = levelOf(options, programFolder);
         const QByteArray bytes = skinBytes(options.skin);
         auto skin = loadSkin(bytes, options.skin);
-        const QStringList messages = skin->GetMessages();
-        for (const QString &message : messages)
-            write(err, options.skin + u": "_s + message + u'\n');
         if (!skin->GetImage(0) || skin->tileCount() < 1)
-            throw Failure{u"%1 has no usable tile strip"_s.arg(options.skin)};
+            throw Failure{u"%1 has no usable tile strip: %2"_s.arg(
+                options.skin, skin->GetMessages().join(u"; "_s))};
         const int tileSize =
             options.tileSize.value_or(std::clamp(skin->imageTileSize(), MinTileSize, MaxTileSize));
         skin->BuildTiles(tileSize, false);
@@ -171,11 +167,11 @@ int SkinRender::run(const QStringList &arguments, const QString &programFolder, 
                 PreviewPicture::savePng(PreviewPicture::stack(parts), options.output);
             !why.isEmpty())
             throw Failure{u"cannot write %1: %2"_s.arg(options.output, why)};
-        return messages.isEmpty() ? Written : Findings;
+        // The messages themselves are the checker's to tell.
+        return skin->GetMessages().isEmpty() ? Written : Findings;
     } catch (const Failure &failure) {
-        write(err, u"tarnby-skin-render: "_s + failure.reason + u'\n');
-        if (failure.showUsage)
-            write(err, usage);
+        write(err, failure.showUsage ? commandLine.usageErrorText(failure.reason)
+                                     : u"tarnby-skin-render: "_s + failure.reason + u'\n');
         return Failed;
     }
 }

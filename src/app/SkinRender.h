@@ -17,8 +17,8 @@ public:
         Failed = 2
     };
 
-    // Runs the renderer on the whole command line (the program's name first); the sample
-    // levels are looked up in `programFolder`. Returns the exit code.
+    // Runs the renderer on the arguments after the program's name; the sample levels are
+    // looked up in `programFolder`. Returns the exit code. Only a failure is told, on `err`.
     static int run(const QStringList &arguments, const QString &programFolder, QIODevice &out,
                    QIODevice &err);
 };

@@ -60,6 +60,9 @@ public:
 
     // The findings of the load; empty when the skin passed every check.
     const QStringList &GetMessages() const { return Messages; }
+    // The key each message is about, in step with GetMessages(): the key it names, or
+    // "Image_File" for one on the tile strip; empty for none.
+    const QList<QByteArray> &messageKeys() const { return MessageKeys; }
 
     // The tile strip (kind 0) or the background (kind 1), or null.
     const Bitmap *GetImage(int kind) const;
@@ -136,7 +139,7 @@ private:
     void ReadWalls();
     void ReadDescription();
     bool ReadTileKey(const QByteArray &key, int &field, int defaultValue);
-    void AddMessage(const QString &message);
+    void AddMessage(const QString &message, QByteArrayView key = {});
 
     int manTileIndex(int onGoal, int direction, int pushing);
 
@@ -168,4 +171,5 @@ private:
     QString Title;
     QString Copyright;
     QStringList Messages;
+    QList<QByteArray> MessageKeys;
 };

@@ -129,7 +129,7 @@ TEST_F(Renderer, ASkinWithMessagesIsDrawnHatchedAndSaysSo)
     const RenderRun run =
         render({u"faulty.skn"_s, u"--level"_s, u"lf.txt"_s, u"-o"_s, u"out.png"_s}, dir.path());
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, u"faulty.skn: Pack is missing\n"_s);
+    EXPECT_EQ(run.err, QString()) << "the messages are the checker's to tell";
     EXPECT_EQ(written(path(u"out.png"_s)), expected(u"faulty.skn"_s, level(1), 16, false));
 }
 
@@ -141,16 +141,19 @@ TEST_F(Renderer, RefusesWhatItCantDrawOrWriteAndWritesNothing)
         QStringList arguments;
         QString error;
     };
-    const QString usage = u"usage: tarnby-skin-render SKIN [--level FILE] [--level-number N] "
-                          "[--tile-size T] [--poses] -o OUT.png\n"_s;
+    auto usageError = [](const QString &error) {
+        return u"tarnby-skin-render: "_s + error +
+               u"\nUsage: tarnby-skin-render [options] SKIN -o OUT.png\n"
+               "Try 'tarnby-skin-render --help' for more information.\n"_s;
+    };
     const Case cases[] = {
         {{u"missing.skn"_s, u"-o"_s, u"out.png"_s},
          u"tarnby-skin-render: missing.skn doesn't exist\n"_s},
         {{u"folder"_s, u"-o"_s, u"out.png"_s},
          u"tarnby-skin-render: folder is not a regular file\n"_s},
         {{u"noimage.skn"_s, u"-o"_s, u"out.png"_s},
-         u"noimage.skn: No imbedded or external image\n"
-         "tarnby-skin-render: noimage.skn has no usable tile strip\n"_s},
+         u"tarnby-skin-render: noimage.skn has no usable tile strip: No imbedded or external "
+         "image\n"_s},
         {{u"good.skn"_s, u"--level"_s, u"bad.txt"_s, u"-o"_s, u"out.png"_s},
          u"tarnby-skin-render: bad.txt: Level 1 has more than one man\n"_s},
         {{u"good.skn"_s, u"--level"_s, u"lf.txt"_s, u"--level-number"_s, u"3"_s, u"-o"_s,
@@ -159,13 +162,13 @@ TEST_F(Renderer, RefusesWhatItCantDrawOrWriteAndWritesNothing)
         {{u"good.skn"_s, u"--level"_s, u"lf.txt"_s, u"-o"_s, u"folder/nodir/out.png"_s},
          u"tarnby-skin-render: cannot write folder/nodir/out.png: "_s},
         {{u"good.skn"_s, u"--tile-size"_s, u"15"_s, u"-o"_s, u"out.png"_s},
-         u"tarnby-skin-render: --tile-size must be a number from 16 to 128\n"_s + usage},
+         usageError(u"--tile-size must be a number from 16 to 128"_s)},
         {{u"good.skn"_s, u"--level-number"_s, u"0"_s, u"-o"_s, u"out.png"_s},
-         u"tarnby-skin-render: --level-number must be a number from 1 to 2147483647\n"_s + usage},
-        {{u"good.skn"_s}, u"tarnby-skin-render: give the output file with -o OUT.png\n"_s + usage},
-        {{u"-o"_s, u"out.png"_s}, u"tarnby-skin-render: give one skin file\n"_s + usage},
+         usageError(u"--level-number must be a number from 1 to 2147483647"_s)},
+        {{u"good.skn"_s}, usageError(u"give the output file with -o OUT.png"_s)},
+        {{u"-o"_s, u"out.png"_s}, usageError(u"give one skin file"_s)},
         {{u"good.skn"_s, u"--frobnicate"_s, u"-o"_s, u"out.png"_s},
-         u"tarnby-skin-render: Unknown option 'frobnicate'.\n"_s + usage},
+         usageError(u"Unknown option 'frobnicate'."_s)},
     };
     for (const Case &c : cases) {
         const RenderRun run = render(c.arguments, dir.path());
