@@ -318,18 +318,19 @@ void TPreview::rebuildExtras()
 void TPreview::redraw()
 {
     const QImage board = skinDrawable() && Play ? BoardPainter::paint(*Skin, *Play) : QImage();
-    const QSize before = Picture.size();
     Picture = PreviewPicture::stack({board, BlendRow, Poses});
     PB->setFixedSize(Picture.isNull() ? QSize(1, 1) : Picture.size());
     PB->update();
     updateStatus();
-    if (Picture.size() != before && isVisible())
+    // The window grows and shrinks with the picture and the messages under it.
+    if (isVisible() && content()->layout()->sizeHint() != ShownSize)
         updateLayout();
 }
 
 void TPreview::updateLayout()
 {
-    showContent(content()->layout()->sizeHint());
+    ShownSize = content()->layout()->sizeHint();
+    showContent(ShownSize);
 }
 
 void TPreview::updateStatus()

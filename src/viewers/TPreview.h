@@ -113,6 +113,7 @@ private:
     QTimer ReloadTimer;
     QString ShownImages; // the images and transparency that the picture was drawn with
     bool Stale = true;
+    QSize ShownSize; // of the content, as last laid out
 
     QComboBox *LevelBox;
     QSpinBox *TileSizeBox;
