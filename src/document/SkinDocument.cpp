@@ -4,6 +4,7 @@
 #include "document/TextLines.h"
 #include "model/SkinFindings.h"
 #include "model/Tarn_Skin.h"
+#include "model/TileUses.h"
 #include "skin/AnsiText.h"
 #include "skin/AtomicWrite.h"
 #include "skin/FileBytes.h"
@@ -379,15 +380,28 @@ void SkinDocument::RemoveBackground()
 
 // ---- Validation
 
-QStringList SkinDocument::Validate() const
+std::unique_ptr<Tarn_Skin> SkinDocument::model(const QList<QByteArray> &text) const
 {
-    const QList<QByteArray> text = SkinText::toFileLinesLossy(lines());
     const Image_t &strip = slot(Strip);
     const Image_t &background = slot(Background);
     const QString name = m_fileName.isEmpty() ? u"Untitled.skn"_s : m_fileName;
-    const Tarn_Skin skin(text, strip.Imbedded ? &*strip.Bitmap : nullptr,
-                         background.Imbedded ? &*background.Bitmap : nullptr, folder(), name, 0);
-    return SkinFindings::report(skin, SkinFormat::longLines(text));
+    return std::make_unique<Tarn_Skin>(text, strip.Imbedded ? &*strip.Bitmap : nullptr,
+                                       background.Imbedded ? &*background.Bitmap : nullptr,
+                                       folder(), name, 0);
+}
+
+QStringList SkinDocument::Validate() const
+{
+    const QList<QByteArray> text = SkinText::toFileLinesLossy(lines());
+    return SkinFindings::report(*model(text), SkinFormat::longLines(text));
+}
+
+QStringList SkinDocument::TileRoles() const
+{
+    const QStringList text = lines();
+    return TileUses::describe(
+        *model(SkinText::toFileLinesLossy(text)),
+        [&text](const QByteArray &key) { return !SkinText::readKey(text, "SKIN", key).isEmpty(); });
 }
 
 QString SkinDocument::unreadBlocksNote() const

@@ -9,6 +9,9 @@
 #include <QUndoStack>
 
 #include <array>
+#include <memory>
+
+class Tarn_Skin;
 
 // The open skin: its text, its two image slots, the path of its file (empty while
 // untitled) and one undo history over text and slots, so that what a save writes is
@@ -73,6 +76,8 @@ public:
     // The skin model's findings on the document as it stands, or "Skin is OK", then a line
     // for each text line that the game's readers can't hold.
     QStringList Validate() const;
+    // For each tile of the strip, the roles of the document as it stands that use it.
+    QStringList TileRoles() const;
     // A note for the user when the opened file holds image data that could not be read.
     QString unreadBlocksNote() const;
 
@@ -89,6 +94,7 @@ private:
     void changeSlot(int kind, const Image_t &slot, const QString &keyValue);
     void resetText(const QList<QByteArray> &lines);
     void rebaseImageKeys(const QString &oldFolder);
+    std::unique_ptr<Tarn_Skin> model(const QList<QByteArray> &text) const;
 
     QTextDocument m_text;
     QUndoStack m_undo;

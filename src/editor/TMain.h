@@ -91,6 +91,7 @@ public:
     // The skin text's keys, read and written by the INI rules.
     QString ReadSkinKey(const QString &section, const QString &key) override;
     void SetTransparent(int tile, bool transparent) override;
+    QStringList TileRoles() override { return Doc.TileRoles(); }
 
     // Help and About.
     void ShowHelpItem(qint32 item);

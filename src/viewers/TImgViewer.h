@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "viewers/StripLayout.h"
+#include "viewers/StripTiles.h"
 #include "viewers/ViewerWindow.h"
 
 #include <vector>
@@ -14,8 +15,11 @@ class QLabel;
 class QLineEdit;
 class SkinTextAccess;
 
-// The skin image viewer: the tile strip, each tile's index above it and a checkbox under
-// it that shows and sets the tile's transparency in the skin text.
+// The skin image viewer: the tile strip at an integer zoom, each tile's index above it, a
+// swatch of its transparent colour and a checkbox under it that shows and sets the tile's
+// transparency in the skin text. A ticked tile is drawn as the game will draw it, its
+// transparent colour left out over a checkerboard. Hovering a tile names the roles that
+// use it.
 class TImgViewer : public ViewerWindow
 {
     Q_OBJECT
@@ -23,11 +27,21 @@ public:
     explicit TImgViewer(SkinTextAccess &main, QWidget *parent = nullptr);
 
     // Builds the view of `bitmap`, cut into `tileCount` tiles (at least 1), with the
-    // checkboxes ticked as the "Transparent" value says, and shows the window.
+    // checkboxes ticked as the "Transparent" value says, at the largest zoom at which the
+    // strip fits the screen, and shows the window.
     void ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString &transparent);
+
+    // Shows the strip at `zoom` (taken into 1x to 8x); the window grows or shrinks with it
+    // as far as the screen allows, and scrolls beyond.
+    void setZoom(int zoom);
+    int zoom() const { return Layout.zoom; }
 
     const StripLayout &stripLayout() const { return Layout; }
     const std::vector<QCheckBox *> &boxes() const { return Boxes; }
+
+    // What hovering the point `at` of the strip's drawing surface shows; empty off the
+    // tiles.
+    QString hoverText(QPoint at);
 
 protected:
     bool event(QEvent *event) override;
@@ -37,14 +51,19 @@ private:
     void FormActivate();
     void BoxClick(QCheckBox *box);
     void PBPaint(QPainter &painter, const QRect &clip) const;
+    void paintTile(QPainter &painter, int tile) const;
     void setBoxStates(const QString &transparent);
+    void layOut(int zoom);
+    bool ticked(int tile) const;
 
     SkinTextAccess &Main;
-    QImage Image; // its own copy: the slot may change or go while it is shown
-    StripLayout Layout = StripLayout::forTiles(1, 0);
+    StripTiles Tiles; // its own copies: the slot may change or go while it is shown
+    int TileSide = 1;
+    StripLayout Layout = StripLayout::forTiles(1, 1, 1, 0);
     std::vector<QCheckBox *> Boxes;
     PaintBox *PB;
     QLabel *TranspLbl;
     QLabel *Label1;
     QLineEdit *ImgSize;
+    QLabel *ZoomLbl;
 };

@@ -80,6 +80,11 @@ void ViewerWindow::showContent(QSize size)
     show();
 }
 
+QSize ViewerWindow::roomOnScreen() const
+{
+    return screenArea().size().shrunkBy(frameMargins());
+}
+
 QRect ViewerWindow::screenArea() const
 {
     const QScreen *screen = parentWidget() ? parentWidget()->window()->screen() : this->screen();

@@ -23,6 +23,9 @@ protected:
     // where the screen allows no more; places the window within the screen and shows it.
     void showContent(QSize size);
 
+    // The largest client area that fits on the screen.
+    QSize roomOnScreen() const;
+
 private:
     QRect screenArea() const;
     QMargins frameMargins() const;
