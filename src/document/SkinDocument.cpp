@@ -160,8 +160,13 @@ void SkinDocument::endTextStep()
 
 void SkinDocument::resetText(const QList<QByteArray> &lines)
 {
+    resetText(SkinText::fromFileLines(lines));
+}
+
+void SkinDocument::resetText(const QStringList &lines)
+{
     m_loading = true;
-    m_text.setPlainText(SkinText::fromFileLines(lines).join(u'\n'));
+    m_text.setPlainText(lines.join(u'\n'));
     m_text.clearUndoRedoStacks();
     m_loading = false;
     m_undo.clear();
@@ -173,7 +178,7 @@ void SkinDocument::New()
     m_slots = {emptySlot(Strip), emptySlot(Background)};
     m_fileName.clear();
     m_stamp = {};
-    resetText({});
+    resetText(QStringList());
     emit changed();
 }
 
@@ -221,6 +226,30 @@ QString SkinDocument::OpenSkin(const QString &path)
     }
     emit changed();
     return {};
+}
+
+SkinDocument::State SkinDocument::state() const
+{
+    return {m_fileName, lines(), m_slots, m_stamp};
+}
+
+void SkinDocument::Restore(const State &state)
+{
+    New();
+    for (const int kind : {Strip, Background}) {
+        Image_t &slot = slotRef(kind);
+        const Image_t &saved = state.imageSlots.at(static_cast<std::size_t>(kind));
+        slot.Bitmap = saved.Bitmap;
+        slot.TileCount = saved.Bitmap ? tileCountOf(*saved.Bitmap) : 0;
+        slot.FileName = saved.FileName;
+        slot.Imbedded = saved.Bitmap && saved.Imbedded;
+        slot.UnreadBlock = saved.UnreadBlock;
+    }
+    m_fileName = state.fileName;
+    m_stamp = state.stamp;
+    resetText(state.lines);
+    m_undo.resetClean();
+    emit changed();
 }
 
 // ---- Saving

@@ -27,6 +27,15 @@ public:
         Background = 1
     };
 
+    // All that a save writes and all it asks first: what the crash recovery keeps.
+    struct State
+    {
+        QString fileName;
+        QStringList lines;
+        std::array<Image_t, 2> imageSlots;
+        FileStamp stamp; // the file as last opened or saved
+    };
+
     explicit SkinDocument(QObject *parent = nullptr);
     ~SkinDocument() override;
 
@@ -52,6 +61,11 @@ public:
     // Opens the skin file at `path`, read once for its text and its images; on failure the
     // document stays as it was.
     QString OpenSkin(const QString &path);
+
+    State state() const;
+    // The document becomes `state`, with unsaved changes and no undo history. The slots'
+    // kinds, keys and tile counts are the document's own.
+    void Restore(const State &state);
 
     // The questions to answer Yes before a save over the document's own file: whether to
     // drop image data that could not be read, and whether to overwrite another program's
@@ -93,6 +107,7 @@ private:
     void endTextStep();
     void changeSlot(int kind, const Image_t &slot, const QString &keyValue);
     void resetText(const QList<QByteArray> &lines);
+    void resetText(const QStringList &lines);
     void rebaseImageKeys(const QString &oldFolder);
     std::unique_ptr<Tarn_Skin> model(const QList<QByteArray> &text) const;
 

@@ -1,7 +1,9 @@
 #include "editor/TMain.h"
 
 #include "desktop/BrowserLauncher.h"
+#include "document/AutoRecovery.h"
 #include "editor/EditorRules.h"
+#include "editor/EditorSettings.h"
 #include "editor/ExposeWatcher.h"
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
@@ -52,6 +54,10 @@ TMain::TMain(const Environment &environment)
 
     connect(&Doc, &SkinDocument::changed, this, &TMain::refresh);
     UpdateCommands();
+    Recovery = std::make_unique<AutoRecovery>(Doc, EditorSettings::recoveryFolder());
+    connect(Recovery.get(), &AutoRecovery::writeFailed, this, [this](const QString &why) {
+        statusBar()->showMessage(u"The recovery copy of the skin can't be written: "_s + why);
+    });
 }
 
 // The document goes before the window's widgets: the text area lets go of its text first.
@@ -339,6 +345,8 @@ void TMain::showEvent(QShowEvent *event)
 
 void TMain::FormShow()
 {
+    if (RestoreRecovery())
+        return;
     if (Env.arguments.isEmpty()) {
         New1Click();
         return;
@@ -357,6 +365,24 @@ void TMain::FormShow()
     OpenSkin(path);
 }
 
+// The work of an editor that ended without closing comes before the command line's skin;
+// one at a time, the others wait for the next start.
+bool TMain::RestoreRecovery()
+{
+    for (const AutoRecovery::Orphan &orphan : Recovery->orphans()) {
+        if (Dialogs.question(this, AutoRecovery::restoreQuestion(orphan), u"Confirm"_s, false) !=
+            UserDialogs::Answer::Yes) {
+            Recovery->drop(orphan);
+            continue;
+        }
+        Recovery->restore(orphan);
+        ShowImages();
+        ValidateSkin();
+        return true;
+    }
+    return false;
+}
+
 void TMain::closeEvent(QCloseEvent *event)
 {
     if (!QuerySave()) {
@@ -364,6 +390,7 @@ void TMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
+    Recovery->discard();
     for (QWidget *viewer : std::initializer_list<QWidget *>{ImgViewer, BGView}) {
         if (viewer)
             viewer->hide();

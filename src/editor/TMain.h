@@ -9,7 +9,9 @@
 #include <QStyle>
 
 #include <functional>
+#include <memory>
 
+class AutoRecovery;
 class QAction;
 class QFrame;
 class QLabel;
@@ -119,6 +121,7 @@ private:
                                QAction *command);
 
     void FormShow();
+    bool RestoreRecovery();
     void refresh();
     void refreshViewers();
     void showStrip();
@@ -144,7 +147,8 @@ private:
     UserDialogs &Dialogs;
 
     SkinDocument Doc;
-    QString OpenSkinDir; // filled once from the game's skin folder
+    std::unique_ptr<AutoRecovery> Recovery; // after the document, which it watches
+    QString OpenSkinDir;                    // filled once from the game's skin folder
     bool Shown = false;
     qint64 ShownStrip = 0; // the images that the viewers show, by their pixels' identity
     qint64 ShownBackground = 0;
