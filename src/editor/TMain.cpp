@@ -5,6 +5,7 @@
 #include "editor/EditorRules.h"
 #include "editor/EditorSettings.h"
 #include "editor/ExposeWatcher.h"
+#include "editor/RecentMenu.h"
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
@@ -280,6 +281,13 @@ void TMain::createMenus()
         menuWidgets.append(menu);
     }
     Redo1->setShortcuts({QKeySequence(u"Ctrl+Y"_s), QKeySequence(u"Ctrl+Shift+Z"_s)});
+    OpenRecent1 = new RecentMenu(
+        u"Open Recent"_s, Help::OpenRecent,
+        [this](const QString &path) { guarded([this, &path] { OpenRecentClick(path); }); }, this);
+    auto *fileMenu = menuBar()->findChild<QMenu *>(u"File1"_s);
+    fileMenu->insertMenu(Save1, OpenRecent1);
+    connect(fileMenu, &QMenu::aboutToShow, OpenRecent1, &RecentMenu::refresh);
+    menuWidgets.append(OpenRecent1);
 
     // F1 asks for the topic of the highlighted menu item, or of the window.
     for (QWidget *menu : menuWidgets)
@@ -555,6 +563,13 @@ void TMain::OpenClick()
     OpenSkin(path);
 }
 
+// A skin that is gone leaves the list once the user has been told.
+void TMain::OpenRecentClick(const QString &path)
+{
+    if (QuerySave() && !OpenSkin(path) && !QFileInfo::exists(path))
+        OpenRecent1->remove(path);
+}
+
 bool TMain::OpenSkin(const QString &path)
 {
     if (const QString why = Doc.OpenSkin(path); !why.isEmpty()) {
@@ -562,6 +577,7 @@ bool TMain::OpenSkin(const QString &path)
         return false;
     }
     Edit->moveCursor(QTextCursor::Start);
+    OpenRecent1->add(Doc.fileName());
     ShowImages();
     ValidateSkin();
     if (const QString note = Doc.unreadBlocksNote(); !note.isEmpty())
@@ -589,6 +605,8 @@ bool TMain::saveDocument()
     const QString why = Doc.SaveSkin();
     if (!why.isEmpty())
         error(why);
+    else
+        OpenRecent1->add(Doc.fileName());
     return why.isEmpty();
 }
 

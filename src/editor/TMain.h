@@ -20,6 +20,7 @@ class QMenu;
 class QPlainTextEdit;
 class QSplitter;
 class QToolButton;
+class RecentMenu;
 class Tarn_Skin;
 class TBGView;
 class TImgViewer;
@@ -60,6 +61,7 @@ public:
     void Save1Click();
     void SaveAs1Click();
     void Exit1Click();
+    void OpenRecentClick(const QString &path);
     void Undo1Click();
     void Redo1Click();
 
@@ -179,6 +181,7 @@ private:
     QAction *Save1;
     QAction *SaveAs1;
     QAction *Exit1;
+    RecentMenu *OpenRecent1;
     QAction *Undo1;
     QAction *Redo1;
     QAction *View;
