@@ -6,6 +6,7 @@
 #include "editor/EditorSettings.h"
 #include "editor/ExposeWatcher.h"
 #include "editor/RecentMenu.h"
+#include "editor/WindowGeometry.h"
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
@@ -138,6 +139,7 @@ void TMain::createComponents()
     Status->installEventFilter(this);
     setMinimumSize(440, 360);
     resize(640, 620);
+    WindowGeometry::restore(*this);
 }
 
 QAction *TMain::addCommand(QMenu *menu, const char *name, const QString &caption,
@@ -322,6 +324,10 @@ void TMain::setViewers(TImgViewer *imgViewer, TBGView *bgView)
 {
     ImgViewer = imgViewer;
     BGView = bgView;
+    for (ViewerWindow *viewer : std::initializer_list<ViewerWindow *>{ImgViewer, BGView}) {
+        if (viewer)
+            viewer->setSavedGeometry(WindowGeometry::load(viewer->objectName()));
+    }
 }
 
 void TMain::guarded(const std::function<void()> &command)
@@ -399,7 +405,10 @@ void TMain::closeEvent(QCloseEvent *event)
     }
     event->accept();
     Recovery->discard();
-    for (QWidget *viewer : std::initializer_list<QWidget *>{ImgViewer, BGView}) {
+    WindowGeometry::save(*this);
+    for (ViewerWindow *viewer : std::initializer_list<ViewerWindow *>{ImgViewer, BGView}) {
+        if (viewer && viewer->placed())
+            WindowGeometry::save(*viewer);
         if (viewer)
             viewer->hide();
     }

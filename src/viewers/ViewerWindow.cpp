@@ -65,6 +65,11 @@ ViewerWindow::ViewerWindow(const QString &caption, QWidget *parent, double place
 void ViewerWindow::showContent(QSize size)
 {
     m_content->setMinimumSize(size);
+    if (!m_placed && !m_saved.isEmpty() && restoreGeometry(m_saved)) {
+        m_placed = true;
+        show();
+        return;
+    }
     const QRect screen = screenArea();
     const QMargins frame = frameMargins();
     const QSize client = ViewerGeometry::clientSize(

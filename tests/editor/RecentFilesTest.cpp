@@ -22,12 +22,6 @@ QStringList numbered(int count)
 class OpenRecent : public EditorFixture
 {
 protected:
-    void TearDown() override
-    {
-        stop();
-        EditorSettings::open()->clear();
-    }
-
     QStringList entries() const
     {
         QStringList texts;
@@ -74,6 +68,7 @@ TEST(RecentFiles, NewestFirstOnceAndTenAtMost)
 
 TEST(RecentFiles, KeptInTheEditorsOwnSettings)
 {
+    EditorSettings::open()->clear();
     RecentFiles().add(u"/skins/a.skn"_s);
     RecentFiles().add(u"/skins/b.skn"_s);
     EXPECT_EQ(RecentFiles().files(), (QStringList{u"/skins/b.skn"_s, u"/skins/a.skn"_s}));

@@ -49,11 +49,6 @@ protected:
         writeFile(docPath(u"art.bmp"_s), Strip);
         skin = writeSkin(u"Wood.skn"_s, makeSkin(woodText()));
     }
-    void TearDown() override
-    {
-        stop();
-        QDir(EditorSettings::recoveryFolder()).removeRecursively();
-    }
 
     QString skin;
 };
