@@ -121,6 +121,7 @@ void TImgViewer::layOut(int zoom)
 {
     Layout =
         StripLayout::forTiles(static_cast<int>(Boxes.size()), TileSide, zoom, TranspLbl->width());
+    QToolTip::hideText(); // it would name the tile that was under the pointer
     ZoomLbl->setText(u"%1x"_s.arg(Layout.zoom));
     PB->setGeometry(Layout.paintBoxIn(content()->width()));
     TranspLbl->move(2, Layout.labelTop);

@@ -51,6 +51,15 @@ TEST_F(Geometry, TheWindowsComeBackWhereTheUserLeftThem)
     start({skin});
     EXPECT_EQ(imgViewer->geometry(), stripPlace);
     EXPECT_EQ(bgView->geometry(), backgroundPlace);
+
+    // A place that reaches beyond the screen comes back the least distance onto it.
+    imgViewer->setGeometry(
+        QRect(screen.topLeft() + QPoint(screen.width() - 100, 40), QSize(420, 180)));
+    closeWindow();
+    start({skin});
+    EXPECT_EQ(imgViewer->frameGeometry().right(), screen.right());
+    EXPECT_EQ(imgViewer->geometry().top(), screen.top() + 40);
+    EXPECT_EQ(imgViewer->size(), QSize(420, 180));
 }
 
 TEST_F(Geometry, AWindowWithoutAPlaceOfItsOwnStartsAsBefore)
