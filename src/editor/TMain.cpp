@@ -480,7 +480,7 @@ void TMain::UpdateCommands()
 }
 
 // A viewer follows its slot: hidden when the image goes, showing the new one when it
-// changes while the viewer is open.
+// changes while the viewer is open; the strip's ticks follow the text.
 void TMain::refreshViewers()
 {
     const Image_t &strip = skinSlot();
@@ -489,6 +489,8 @@ void TMain::refreshViewers()
     const qint64 backgroundKey = background.Bitmap ? background.Bitmap->image().cacheKey() : 0;
     if (ImgViewer && stripKey != ShownStrip && (!strip.Bitmap || ImgViewer->isVisible()))
         showStrip();
+    else if (ImgViewer && ImgViewer->isVisible()) // an edit or an undo of the value
+        ImgViewer->setTransparent(ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
     if (BGView && backgroundKey != ShownBackground && (!background.Bitmap || BGView->isVisible()))
         showBackground();
     ShownStrip = stripKey;

@@ -92,6 +92,8 @@ TImgViewer::TImgViewer(SkinTextAccess &main, QWidget *parent)
 
 void TImgViewer::ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString &transparent)
 {
+    const bool sameShape =
+        !Boxes.empty() && tileCount == Layout.tileCount && bitmap.height() == TileSide;
     Tiles = StripTiles(bitmap.image(), tileCount);
     for (QCheckBox *box : Boxes)
         delete box;
@@ -108,7 +110,9 @@ void TImgViewer::ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString 
         box->show();
         Boxes.push_back(box);
     }
-    layOut(StripLayout::fittingZoom(tileCount, TileSide, TranspLbl->width(), roomOnScreen()));
+    layOut(sameShape
+               ? Layout.zoom
+               : StripLayout::fittingZoom(tileCount, TileSide, TranspLbl->width(), roomOnScreen()));
 }
 
 void TImgViewer::setZoom(int zoom)
@@ -138,8 +142,11 @@ bool TImgViewer::eventFilter(QObject *watched, QEvent *event)
     if (watched == content() && event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
-            if (const int delta = wheel->angleDelta().y(); delta != 0)
-                setZoom(StripLayout::zoomedBy(zoom(), delta > 0 ? 1 : -1));
+            // A touchpad turns in small parts of a notch.
+            WheelDelta += wheel->angleDelta().y();
+            const int steps = WheelDelta / QWheelEvent::DefaultDeltasPerStep;
+            WheelDelta -= steps * QWheelEvent::DefaultDeltasPerStep;
+            setZoom(StripLayout::zoomedBy(zoom(), steps));
             return true;
         }
     }
@@ -176,10 +183,10 @@ bool TImgViewer::event(QEvent *event)
 void TImgViewer::FormActivate()
 {
     if (!Boxes.empty())
-        setBoxStates(Main.ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
+        setTransparent(Main.ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
 }
 
-void TImgViewer::setBoxStates(const QString &transparent)
+void TImgViewer::setTransparent(const QString &transparent)
 {
     for (std::size_t i = 0; i < Boxes.size(); ++i)
         Boxes[i]->setChecked(isTicked(transparent, static_cast<int>(i)));

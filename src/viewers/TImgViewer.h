@@ -27,9 +27,13 @@ public:
     explicit TImgViewer(SkinTextAccess &main, QWidget *parent = nullptr);
 
     // Builds the view of `bitmap`, cut into `tileCount` tiles (at least 1), with the
-    // checkboxes ticked as the "Transparent" value says, at the largest zoom at which the
-    // strip fits the screen, and shows the window.
+    // checkboxes ticked as the "Transparent" value says, and shows the window: at the
+    // largest zoom at which the strip fits the screen, or at the zoom of the strip shown
+    // so far when the new one has as many tiles of the same size (a new version of it).
     void ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString &transparent);
+
+    // Ticks the boxes, and draws the tiles, as the "Transparent" value `transparent` says.
+    void setTransparent(const QString &transparent);
 
     // Shows the strip at `zoom` (taken into 1x to 8x); the window grows or shrinks with it
     // as far as the screen allows, and scrolls beyond.
@@ -52,13 +56,13 @@ private:
     void BoxClick(QCheckBox *box);
     void PBPaint(QPainter &painter, const QRect &clip) const;
     void paintTile(QPainter &painter, int tile) const;
-    void setBoxStates(const QString &transparent);
     void layOut(int zoom);
     bool ticked(int tile) const;
 
     SkinTextAccess &Main;
     StripTiles Tiles; // its own copies: the slot may change or go while it is shown
     int TileSide = 1;
+    int WheelDelta = 0; // of the turns of the wheel too small for a step so far
     StripLayout Layout = StripLayout::forTiles(1, 1, 1, 0);
     std::vector<QCheckBox *> Boxes;
     PaintBox *PB;

@@ -396,6 +396,9 @@ TEST(ImgViewer, ZoomsByKeysAndCtrlWheelWithinOneToEight)
     EXPECT_EQ(wheel(Qt::ControlModifier, 120), 3);
     EXPECT_EQ(wheel(Qt::ControlModifier, -120), 2);
     EXPECT_EQ(wheel(Qt::NoModifier, 120), 2) << "a plain wheel scrolls";
+    EXPECT_EQ(wheel(Qt::ControlModifier, 60), 2) << "half a notch of a touchpad";
+    EXPECT_EQ(wheel(Qt::ControlModifier, 60), 3);
+    viewer.setZoom(2);
 
     const auto press = [&](const QKeySequence &keys) {
         for (QShortcut *shortcut : viewer.findChildren<QShortcut *>()) {
