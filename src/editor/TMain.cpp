@@ -65,6 +65,7 @@ TMain::TMain(const Environment &environment)
 // The document goes before the window's widgets: the text area lets go of its text first.
 TMain::~TMain()
 {
+    Doc.disconnect(this); // its history's last signals find the viewers gone
     Edit->setDocument(nullptr);
 }
 
