@@ -1,7 +1,11 @@
 #include "BenchInputs.h"
+#include "document/RecoveryFile.h"
 #include "document/SkinDocument.h"
+#include "skin/AtomicWrite.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
 
 using namespace BenchInputs;
 
@@ -20,5 +24,39 @@ void BM_OpenAndValidate(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * largeStripBmp().size());
 }
 BENCHMARK(BM_OpenAndValidate);
+
+} // namespace
+
+namespace {
+
+// What the window does each time typing pauses on a large skin: its whole state, the
+// embedded strip's bytes with it, through the checked atomic write.
+void BM_RecoveryWrite(benchmark::State &state)
+{
+    SkinDocument document;
+    document.OpenSkin(largeSkinPath());
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("skin.recovery"));
+    for (auto _ : state) {
+        const QByteArray bytes =
+            RecoveryFile::encode(document.state(), QDateTime::currentDateTimeUtc());
+        benchmark::DoNotOptimize(WriteFileAtomically(path, bytes).size());
+    }
+    state.SetBytesProcessed(state.iterations() * largeStripBmp().size());
+}
+BENCHMARK(BM_RecoveryWrite)->Unit(benchmark::kMillisecond);
+
+// What the next start does with it.
+void BM_RecoveryRead(benchmark::State &state)
+{
+    SkinDocument document;
+    document.OpenSkin(largeSkinPath());
+    const QByteArray bytes =
+        RecoveryFile::encode(document.state(), QDateTime::currentDateTimeUtc());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecoveryFile::decode(bytes).has_value());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_RecoveryRead)->Unit(benchmark::kMillisecond);
 
 } // namespace

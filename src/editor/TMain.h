@@ -149,8 +149,9 @@ private:
     UserDialogs &Dialogs;
 
     SkinDocument Doc;
-    std::unique_ptr<AutoRecovery> Recovery; // after the document, which it watches
-    QString OpenSkinDir;                    // filled once from the game's skin folder
+    // After the document, which it watches.
+    std::unique_ptr<AutoRecovery> Recovery;
+    QString OpenSkinDir; // filled once from the game's skin folder
     bool Shown = false;
     qint64 ShownStrip = 0; // the images that the viewers show, by their pixels' identity
     qint64 ShownBackground = 0;
