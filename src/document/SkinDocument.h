@@ -12,6 +12,9 @@
 #include <QUndoStack>
 
 #include <array>
+#include <memory>
+
+class Tarn_Skin;
 
 // The open skin: its text, its two image slots, the path of its file (empty while
 // untitled) and one undo history over text and slots, so that what a save writes is
@@ -25,6 +28,15 @@ public:
     {
         Strip = 0,
         Background = 1
+    };
+
+    // All that a save writes and all it asks first: what the crash recovery keeps.
+    struct State
+    {
+        QString fileName;
+        QStringList lines;
+        std::array<Image_t, 2> imageSlots;
+        FileStamp stamp; // the file as last opened or saved
     };
 
     explicit SkinDocument(QObject *parent = nullptr);
@@ -58,6 +70,10 @@ public:
     // Opens the document's file again, as another program left it. A converted image that
     // the file holds as it was converted still follows its source.
     QString Reload();
+    State state() const;
+    // The document becomes `state`, with unsaved changes and no undo history. The slots'
+    // kinds, keys and tile counts are the document's own.
+    void Restore(const State &state);
 
     // The questions to answer Yes before a save over the document's own file: whether to
     // drop image data that could not be read, and whether to overwrite another program's
@@ -87,6 +103,8 @@ public:
     // for each text line that the game's readers can't hold, then the lint's warnings; each
     // with the line it belongs to, as in the file that a save would write.
     QList<SkinFinding> Validate() const;
+    // For each tile of the strip, the roles of the document as it stands that use it.
+    QStringList TileRoles() const;
     // A note for the user when the opened file holds image data that could not be read.
     QString unreadBlocksNote() const;
 
@@ -111,10 +129,12 @@ private:
     void endTextStep();
     void changeSlot(int kind, const Image_t &slot, const QString &keyValue);
     void resetText(const QList<QByteArray> &lines);
+    void resetText(const QStringList &lines);
     void rebaseImageKeys(const QString &oldFolder);
     void watchFiles();
     void fileChanged(const QString &path);
     bool reloadImage(Image_t &image);
+    std::unique_ptr<Tarn_Skin> model(const QList<QByteArray> &text) const;
 
     QTextDocument m_text;
     QUndoStack m_undo;
