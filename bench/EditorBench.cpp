@@ -1,11 +1,14 @@
 #include "BenchInputs.h"
+#include "document/RecoveryFile.h"
 #include "document/SkinDocument.h"
 #include "editor/SkinHighlighter.h"
+#include "skin/AtomicWrite.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTextBlock>
 
 #include <memory>
@@ -87,5 +90,39 @@ void BM_TypeInLargeText(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TypeInLargeText)->Arg(0)->Arg(1);
+
+} // namespace
+
+namespace {
+
+// What the window does each time typing pauses on a large skin: its whole state, the
+// embedded strip's bytes with it, through the checked atomic write.
+void BM_RecoveryWrite(benchmark::State &state)
+{
+    SkinDocument document;
+    document.OpenSkin(largeSkinPath());
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("skin.recovery"));
+    for (auto _ : state) {
+        const QByteArray bytes =
+            RecoveryFile::encode(document.state(), QDateTime::currentDateTimeUtc());
+        benchmark::DoNotOptimize(WriteFileAtomically(path, bytes).size());
+    }
+    state.SetBytesProcessed(state.iterations() * largeStripBmp().size());
+}
+BENCHMARK(BM_RecoveryWrite)->Unit(benchmark::kMillisecond);
+
+// What the next start does with it.
+void BM_RecoveryRead(benchmark::State &state)
+{
+    SkinDocument document;
+    document.OpenSkin(largeSkinPath());
+    const QByteArray bytes =
+        RecoveryFile::encode(document.state(), QDateTime::currentDateTimeUtc());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RecoveryFile::decode(bytes).has_value());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_RecoveryRead)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -41,7 +41,7 @@ void BM_PreviewRender(benchmark::State &state)
     document.OpenSkin(largeSkinPath());
     const Board board(LevelFile::parse(roomLevel()).levels.at(0));
     for (auto _ : state) {
-        const auto skin = document.model(0);
+        const auto skin = document.model();
         skin->BuildTiles(64, false);
         const QImage picture = BoardPainter::paint(*skin, board);
         benchmark::DoNotOptimize(picture.constBits());

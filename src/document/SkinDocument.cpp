@@ -6,6 +6,7 @@
 #include "model/SkinLint.h"
 #include "model/SkinOutline.h"
 #include "model/Tarn_Skin.h"
+#include "model/TileUses.h"
 #include "skin/AnsiText.h"
 #include "skin/AtomicWrite.h"
 #include "skin/FileBytes.h"
@@ -177,8 +178,13 @@ void SkinDocument::endTextStep()
 
 void SkinDocument::resetText(const QList<QByteArray> &lines)
 {
+    resetText(SkinText::fromFileLines(lines));
+}
+
+void SkinDocument::resetText(const QStringList &lines)
+{
     m_loading = true;
-    m_text.setPlainText(SkinText::fromFileLines(lines).join(u'\n'));
+    m_text.setPlainText(lines.join(u'\n'));
     m_text.clearUndoRedoStacks();
     m_loading = false;
     m_undo.clear();
@@ -190,7 +196,7 @@ void SkinDocument::New()
     m_slots = {emptySlot(Strip), emptySlot(Background)};
     m_fileName.clear();
     m_stamp = {};
-    resetText({});
+    resetText(QStringList());
     emit changed();
 }
 
@@ -260,6 +266,30 @@ QString SkinDocument::Reload()
     }
     emit changed();
     return {};
+}
+
+SkinDocument::State SkinDocument::state() const
+{
+    return {m_fileName, lines(), m_slots, m_stamp};
+}
+
+void SkinDocument::Restore(const State &state)
+{
+    New();
+    for (const int kind : {Strip, Background}) {
+        Image_t &slot = slotRef(kind);
+        const Image_t &saved = state.imageSlots.at(static_cast<std::size_t>(kind));
+        slot.Bitmap = saved.Bitmap;
+        slot.TileCount = saved.Bitmap ? tileCountOf(*saved.Bitmap) : 0;
+        slot.FileName = saved.FileName;
+        slot.Imbedded = saved.Bitmap && saved.Imbedded;
+        slot.UnreadBlock = saved.UnreadBlock;
+    }
+    m_fileName = state.fileName;
+    m_stamp = state.stamp;
+    resetText(state.lines);
+    m_undo.resetClean();
+    emit changed();
 }
 
 // ---- Saving
@@ -440,17 +470,30 @@ void SkinDocument::RemoveBackground()
 
 // ---- Validation
 
+std::unique_ptr<Tarn_Skin> SkinDocument::model(const QList<QByteArray> &text) const
+{
+    const Image_t &strip = slot(Strip);
+    const Image_t &background = slot(Background);
+    const QString name = m_fileName.isEmpty() ? u"Untitled.skn"_s : m_fileName;
+    return std::make_unique<Tarn_Skin>(text, strip.Imbedded ? &*strip.Bitmap : nullptr,
+                                       background.Imbedded ? &*background.Bitmap : nullptr,
+                                       folder(), name, 0);
+}
+
+std::unique_ptr<Tarn_Skin> SkinDocument::model() const
+{
+    return model(SkinText::toFileLinesLossy(lines()));
+}
+
 QList<SkinFinding> SkinDocument::Validate() const
 {
     const QList<QByteArray> text = SkinText::toFileLinesLossy(lines());
-    const Image_t &strip = slot(Strip);
     const SkinOutline outline(text);
     QList<SkinFinding> findings;
     try {
-        const auto skin = model(0);
         // A save writes the strip's block right behind the text.
-        const int marker = strip.Imbedded ? static_cast<int>(text.size()) + 1 : 0;
-        findings = SkinFindings::report(*skin, outline, marker);
+        const int marker = slot(Strip).Imbedded ? static_cast<int>(text.size()) + 1 : 0;
+        findings = SkinFindings::report(*model(text), outline, marker);
     } catch (const std::exception &e) {
         // An external image that is broken is a finding like any other.
         findings = {{errorText(e), 0, {}, SkinFinding::Error}};
@@ -464,16 +507,6 @@ QList<SkinFinding> SkinDocument::Validate() const
             findings.append(note);
     }
     return findings;
-}
-
-std::unique_ptr<Tarn_Skin> SkinDocument::model(int blendWeight) const
-{
-    const Image_t &strip = slot(Strip);
-    const Image_t &background = slot(Background);
-    const QString name = m_fileName.isEmpty() ? u"Untitled.skn"_s : m_fileName;
-    return std::make_unique<Tarn_Skin>(
-        SkinText::toFileLinesLossy(lines()), strip.Imbedded ? &*strip.Bitmap : nullptr,
-        background.Imbedded ? &*background.Bitmap : nullptr, folder(), name, blendWeight);
 }
 
 QList<SkinFinding> SkinDocument::imageNotes() const
@@ -506,6 +539,19 @@ QList<SkinFinding> SkinDocument::imageNotes() const
                           SkinFinding::Warning});
     }
     return notes;
+}
+
+QStringList SkinDocument::TileRoles() const
+{
+    const QStringList text = lines();
+    try {
+        return TileUses::describe(*model(SkinText::toFileLinesLossy(text)),
+                                  [&text](const QByteArray &key) {
+                                      return !SkinText::readKey(text, "SKIN", key).isEmpty();
+                                  });
+    } catch (const std::exception &) {
+        return {}; // a broken external image: validation tells why
+    }
 }
 
 QString SkinDocument::unreadBlocksNote() const

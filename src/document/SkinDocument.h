@@ -30,6 +30,15 @@ public:
         Background = 1
     };
 
+    // All that a save writes and all it asks first: what the crash recovery keeps.
+    struct State
+    {
+        QString fileName;
+        QStringList lines;
+        std::array<Image_t, 2> imageSlots;
+        FileStamp stamp; // the file as last opened or saved
+    };
+
     explicit SkinDocument(QObject *parent = nullptr);
     ~SkinDocument() override;
 
@@ -61,6 +70,10 @@ public:
     // Opens the document's file again, as another program left it. A converted image that
     // the file holds as it was converted still follows its source.
     QString Reload();
+    State state() const;
+    // The document becomes `state`, with unsaved changes and no undo history. The slots'
+    // kinds, keys and tile counts are the document's own.
+    void Restore(const State &state);
 
     // The questions to answer Yes before a save over the document's own file: whether to
     // drop image data that could not be read, and whether to overwrite another program's
@@ -90,9 +103,11 @@ public:
     // for each text line that the game's readers can't hold, then the lint's warnings; each
     // with the line it belongs to, as in the file that a save would write.
     QList<SkinFinding> Validate() const;
+    // For each tile of the strip, the roles of the document as it stands that use it.
+    QStringList TileRoles() const;
     // The skin model of the document as it stands, loaded from memory; external images are
     // read from their files. Throws as the model does for images that can't be read.
-    std::unique_ptr<Tarn_Skin> model(int blendWeight) const;
+    std::unique_ptr<Tarn_Skin> model() const;
     // A note for the user when the opened file holds image data that could not be read.
     QString unreadBlocksNote() const;
 
@@ -117,10 +132,12 @@ private:
     void endTextStep();
     void changeSlot(int kind, const Image_t &slot, const QString &keyValue);
     void resetText(const QList<QByteArray> &lines);
+    void resetText(const QStringList &lines);
     void rebaseImageKeys(const QString &oldFolder);
     void watchFiles();
     void fileChanged(const QString &path);
     bool reloadImage(Image_t &image);
+    std::unique_ptr<Tarn_Skin> model(const QList<QByteArray> &text) const;
 
     QTextDocument m_text;
     QUndoStack m_undo;

@@ -1,13 +1,17 @@
 #include "editor/TMain.h"
 
 #include "desktop/BrowserLauncher.h"
+#include "document/AutoRecovery.h"
 #include "editor/DropHandler.h"
 #include "editor/EditorRules.h"
+#include "editor/EditorSettings.h"
 #include "editor/ExposeWatcher.h"
 #include "editor/FindingsList.h"
 #include "editor/PreviewDialogs.h"
+#include "editor/RecentMenu.h"
 #include "editor/SkinFileReloader.h"
 #include "editor/SkinHighlighter.h"
+#include "editor/WindowGeometry.h"
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
@@ -70,11 +74,16 @@ TMain::TMain(const Environment &environment)
          std::bind_front(&TMain::AssignImageFile, this), std::bind_front(&TMain::error, this)});
     drops->watch(Edit->viewport());
     UpdateCommands();
+    Recovery = std::make_unique<AutoRecovery>(Doc, EditorSettings::recoveryFolder());
+    connect(Recovery.get(), &AutoRecovery::writeFailed, this, [this](const QString &why) {
+        statusBar()->showMessage(u"The recovery copy of the skin can't be written: "_s + why);
+    });
 }
 
 // The document goes before the window's widgets: the text area lets go of its text first.
 TMain::~TMain()
 {
+    Doc.disconnect(this); // its history's last signals find the viewers gone
     Edit->setDocument(nullptr);
 }
 
@@ -147,6 +156,7 @@ void TMain::createComponents()
     Status->installEventFilter(this);
     setMinimumSize(440, 360);
     resize(640, 620);
+    WindowGeometry::restore(*this);
 }
 
 QAction *TMain::addCommand(QMenu *menu, const char *name, const QString &caption,
@@ -292,6 +302,13 @@ void TMain::createMenus()
         menuWidgets.append(menu);
     }
     Redo1->setShortcuts({QKeySequence(u"Ctrl+Y"_s), QKeySequence(u"Ctrl+Shift+Z"_s)});
+    OpenRecent1 = new RecentMenu(
+        u"Open Recent"_s, Help::OpenRecent,
+        [this](const QString &path) { guarded([this, &path] { OpenRecentClick(path); }); }, this);
+    auto *fileMenu = menuBar()->findChild<QMenu *>(u"File1"_s);
+    fileMenu->insertMenu(Save1, OpenRecent1);
+    connect(fileMenu, &QMenu::aboutToShow, OpenRecent1, &RecentMenu::refresh);
+    menuWidgets.append(OpenRecent1);
 
     // F1 asks for the topic of the highlighted menu item, or of the window.
     for (QWidget *menu : menuWidgets)
@@ -326,6 +343,10 @@ void TMain::setViewers(TImgViewer *imgViewer, TBGView *bgView)
 {
     ImgViewer = imgViewer;
     BGView = bgView;
+    for (ViewerWindow *viewer : std::initializer_list<ViewerWindow *>{ImgViewer, BGView}) {
+        if (viewer)
+            viewer->setSavedGeometry(WindowGeometry::load(viewer->objectName()));
+    }
 }
 
 void TMain::guarded(const std::function<void()> &command)
@@ -358,6 +379,8 @@ void TMain::showEvent(QShowEvent *event)
 
 void TMain::FormShow()
 {
+    if (RestoreRecovery())
+        return;
     if (Env.arguments.isEmpty()) {
         New1Click();
         return;
@@ -376,6 +399,24 @@ void TMain::FormShow()
     OpenSkin(path);
 }
 
+// The work of an editor that ended without closing comes before the command line's skin;
+// one at a time, the others wait for the next start.
+bool TMain::RestoreRecovery()
+{
+    for (const AutoRecovery::Orphan &orphan : Recovery->orphans()) {
+        if (Dialogs.question(this, AutoRecovery::restoreQuestion(orphan), u"Confirm"_s, false) !=
+            UserDialogs::Answer::Yes) {
+            Recovery->drop(orphan);
+            continue;
+        }
+        Recovery->restore(orphan);
+        ShowImages();
+        ValidateSkin();
+        return true;
+    }
+    return false;
+}
+
 void TMain::closeEvent(QCloseEvent *event)
 {
     if (!QuerySave()) {
@@ -383,7 +424,11 @@ void TMain::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    for (QWidget *viewer : std::initializer_list<QWidget *>{ImgViewer, BGView, Preview}) {
+    Recovery->discard();
+    WindowGeometry::save(*this);
+    for (ViewerWindow *viewer : std::initializer_list<ViewerWindow *>{ImgViewer, BGView, Preview}) {
+        if (viewer && viewer->placed())
+            WindowGeometry::save(*viewer);
         if (viewer)
             viewer->hide();
     }
@@ -455,7 +500,7 @@ void TMain::UpdateCommands()
 }
 
 // A viewer follows its slot: hidden when the image goes, showing the new one when it
-// changes while the viewer is open.
+// changes while the viewer is open; the strip's ticks follow the text.
 void TMain::refreshViewers()
 {
     const Image_t &strip = skinSlot();
@@ -464,6 +509,8 @@ void TMain::refreshViewers()
     const qint64 backgroundKey = background.Bitmap ? background.Bitmap->image().cacheKey() : 0;
     if (ImgViewer && stripKey != ShownStrip && (!strip.Bitmap || ImgViewer->isVisible()))
         showStrip();
+    else if (ImgViewer && ImgViewer->isVisible()) // an edit or an undo of the value
+        ImgViewer->setTransparent(ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
     if (BGView && backgroundKey != ShownBackground && (!background.Bitmap || BGView->isVisible()))
         showBackground();
     ShownStrip = stripKey;
@@ -555,6 +602,13 @@ void TMain::OpenSkinFile(const QString &path)
     });
 }
 
+// A skin that is gone leaves the list once the user has been told.
+void TMain::OpenRecentClick(const QString &path)
+{
+    if (QuerySave() && !OpenSkin(path) && !QFileInfo::exists(path))
+        OpenRecent1->remove(path);
+}
+
 bool TMain::OpenSkin(const QString &path)
 {
     if (const QString why = Doc.OpenSkin(path); !why.isEmpty()) {
@@ -562,6 +616,7 @@ bool TMain::OpenSkin(const QString &path)
         return false;
     }
     Edit->moveCursor(QTextCursor::Start);
+    OpenRecent1->add(Doc.fileName());
     ShowImages();
     ValidateSkin();
     return true;
@@ -587,6 +642,8 @@ bool TMain::saveDocument()
     const QString why = Doc.SaveSkin();
     if (!why.isEmpty())
         error(why);
+    else
+        OpenRecent1->add(Doc.fileName());
     return why.isEmpty();
 }
 
@@ -659,12 +716,14 @@ void TMain::ValidateSkin()
 
 void TMain::PreviewClick()
 {
-    if (!Preview)
+    if (!Preview) {
         Preview = new TPreview(Doc, Env.exeDir,
                                PreviewDialogs::make(
                                    Dialogs, [this] { return dialogFolder(); },
                                    [this] { ShowHelpItem(HelpContexts::Preview); }),
                                this);
+        Preview->setSavedGeometry(WindowGeometry::load(Preview->objectName()));
+    }
     Preview->ShowPreview();
 }
 

@@ -9,7 +9,9 @@
 #include <QStyle>
 
 #include <functional>
+#include <memory>
 
+class AutoRecovery;
 class QAction;
 class FindingsList;
 class QFrame;
@@ -19,6 +21,7 @@ class QMenu;
 class QPlainTextEdit;
 class QSplitter;
 class QToolButton;
+class RecentMenu;
 class Tarn_Skin;
 class TBGView;
 class TImgViewer;
@@ -60,6 +63,7 @@ public:
     void Save1Click();
     void SaveAs1Click();
     void Exit1Click();
+    void OpenRecentClick(const QString &path);
     void Undo1Click();
     void Redo1Click();
 
@@ -98,6 +102,7 @@ public:
     // The skin text's keys, read and written by the INI rules.
     QString ReadSkinKey(const QString &section, const QString &key) override;
     void SetTransparent(int tile, bool transparent) override;
+    QStringList TileRoles() override { return Doc.TileRoles(); }
 
     // Help and About.
     void ShowHelpItem(qint32 item);
@@ -125,6 +130,7 @@ private:
                                QAction *command);
 
     void FormShow();
+    bool RestoreRecovery();
     void refresh();
     void refreshViewers();
     void showStrip();
@@ -153,6 +159,8 @@ private:
     UserDialogs &Dialogs;
 
     SkinDocument Doc;
+    // After the document, which it watches.
+    std::unique_ptr<AutoRecovery> Recovery;
     QString OpenSkinDir; // filled once from the game's skin folder
     bool Shown = false;
     qint64 ShownStrip = 0; // the images that the viewers show, by their pixels' identity
@@ -185,6 +193,7 @@ private:
     QAction *Save1;
     QAction *SaveAs1;
     QAction *Exit1;
+    RecentMenu *OpenRecent1;
     QAction *Undo1;
     QAction *Redo1;
     QAction *View;

@@ -12,6 +12,7 @@ inline constexpr int Open = 4103;
 inline constexpr int Save = 4104;
 inline constexpr int SaveAs = 4105;
 inline constexpr int Exit = 4106;
+inline constexpr int OpenRecent = 4107;
 inline constexpr int SkinMenu = 4200;
 inline constexpr int View = 4201;
 inline constexpr int AssignSkin = 4202;

@@ -6,13 +6,19 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QShortcut>
+#include <QToolTip>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+constexpr int CheckerSquare = 8;
 
 QFont pixelFont(int pixels, bool bold, QFont::StyleHint hint = QFont::SansSerif)
 {
@@ -28,13 +34,29 @@ bool isTicked(const QString &transparent, int tile)
     return tile < transparent.size() && transparent[tile] == u'1';
 }
 
+// Transparent areas are told from any colour of the picture by a pattern.
+void paintChecker(QPainter &painter, const QRect &area)
+{
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    for (int y = 0; y < area.height(); y += CheckerSquare) {
+        for (int x = 0; x < area.width(); x += CheckerSquare) {
+            const bool dark = ((x + y) / CheckerSquare) % 2 != 0;
+            painter.fillRect(area.left() + x, area.top() + y, CheckerSquare, CheckerSquare,
+                             dark ? QColor(0xcc, 0xcc, 0xcc) : QColor(0xff, 0xff, 0xff));
+        }
+    }
+    painter.restore();
+}
+
 } // namespace
 
 TImgViewer::TImgViewer(SkinTextAccess &main, QWidget *parent)
     : ViewerWindow(u"Skin Image"_s, parent, 0.0), Main(main),
       PB(new PaintBox(content(), [this](QPainter &p, const QRect &clip) { PBPaint(p, clip); })),
       TranspLbl(new QLabel(u"Transparent"_s, content())),
-      Label1(new QLabel(u"Img Size"_s, content())), ImgSize(new QLineEdit(content()))
+      Label1(new QLabel(u"Img Size"_s, content())), ImgSize(new QLineEdit(content())),
+      ZoomLbl(new QLabel(content()))
 {
     setObjectName(u"ImgViewer"_s);
     PB->setObjectName(u"PB"_s);
@@ -49,29 +71,38 @@ TImgViewer::TImgViewer(SkinTextAccess &main, QWidget *parent)
     QPalette info = ImgSize->palette();
     info.setColor(QPalette::Base, info.color(QPalette::ToolTipBase));
     ImgSize->setPalette(info);
-    for (QLabel *label : {TranspLbl, Label1}) {
+    ZoomLbl->setObjectName(u"ZoomLbl"_s);
+    ZoomLbl->setGeometry(4, 45, 44, 14);
+    for (QLabel *label : {TranspLbl, Label1, ZoomLbl})
         label->setFont(pixelFont(11, false));
-        label->adjustSize();
+    TranspLbl->adjustSize();
+    Label1->adjustSize();
+    const QList<std::pair<QList<QKeySequence>, int>> zoomKeys = {
+        {{QKeySequence::ZoomIn, QKeySequence(u"Ctrl+="_s)}, 1}, {{QKeySequence::ZoomOut}, -1}};
+    for (const auto &[keys, steps] : zoomKeys) {
+        auto *shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, steps] { setZoom(StripLayout::zoomedBy(zoom(), steps)); });
     }
     content()->installEventFilter(this);
+    PB->installEventFilter(this);
     resize(518, 123);
 }
 
 void TImgViewer::ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString &transparent)
 {
-    Image = bitmap.image();
+    const bool sameShape =
+        !Boxes.empty() && tileCount == Layout.tileCount && bitmap.height() == TileSide;
+    Tiles = StripTiles(bitmap.image(), tileCount);
     for (QCheckBox *box : Boxes)
         delete box;
     Boxes.clear();
-    ImgSize->setText(u"%1 px"_s.arg(bitmap.height()));
-    TranspLbl->adjustSize();
-    Layout = StripLayout::forTiles(tileCount, TranspLbl->width());
-    PB->setGeometry(Layout.paintBoxIn(content()->width()));
-    TranspLbl->move(2, Layout.labelTop);
-    for (int i = 0; i < Layout.tileCount; ++i) {
+    TileSide = bitmap.height();
+    ImgSize->setText(u"%1 px"_s.arg(TileSide));
+    for (int i = 0; i < std::max(tileCount, 1); ++i) {
         auto *box = new QCheckBox(content());
         box->resize(18, box->sizeHint().height());
-        box->move(Layout.boxLeft(i), Layout.boxTop);
         box->setProperty("Tag", i);
         box->setChecked(isTicked(transparent, i));
         // Connected only now that its state is set, so building the view tells nobody.
@@ -79,6 +110,27 @@ void TImgViewer::ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString 
         box->show();
         Boxes.push_back(box);
     }
+    layOut(sameShape
+               ? Layout.zoom
+               : StripLayout::fittingZoom(tileCount, TileSide, TranspLbl->width(), roomOnScreen()));
+}
+
+void TImgViewer::setZoom(int zoom)
+{
+    if (!Boxes.empty() && StripLayout::zoomedBy(zoom, 0) != Layout.zoom)
+        layOut(zoom);
+}
+
+void TImgViewer::layOut(int zoom)
+{
+    Layout =
+        StripLayout::forTiles(static_cast<int>(Boxes.size()), TileSide, zoom, TranspLbl->width());
+    QToolTip::hideText(); // it would name the tile that was under the pointer
+    ZoomLbl->setText(u"%1x"_s.arg(Layout.zoom));
+    PB->setGeometry(Layout.paintBoxIn(content()->width()));
+    TranspLbl->move(2, Layout.labelTop);
+    for (std::size_t i = 0; i < Boxes.size(); ++i)
+        Boxes[i]->move(Layout.boxLeft(static_cast<int>(i)), Layout.boxTop);
     PB->update();
     showContent(Layout.client);
 }
@@ -87,7 +139,37 @@ bool TImgViewer::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == content() && event->type() == QEvent::Resize)
         PB->setGeometry(Layout.paintBoxIn(content()->width()));
+    if (watched == content() && event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            // A touchpad turns in small parts of a notch.
+            WheelDelta += wheel->angleDelta().y();
+            const int steps = WheelDelta / QWheelEvent::DefaultDeltasPerStep;
+            WheelDelta -= steps * QWheelEvent::DefaultDeltasPerStep;
+            setZoom(StripLayout::zoomedBy(zoom(), steps));
+            return true;
+        }
+    }
+    if (watched == PB && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QString text = hoverText(help->pos());
+        if (text.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), text, PB,
+                               Layout.tileRect(Layout.tileAt(help->pos())));
+        return true;
+    }
     return ViewerWindow::eventFilter(watched, event);
+}
+
+QString TImgViewer::hoverText(QPoint at)
+{
+    const int tile = Layout.tileAt(at);
+    if (tile < 0)
+        return {};
+    const QStringList roles = Main.TileRoles();
+    return tile < roles.size() ? roles[tile] : QString();
 }
 
 bool TImgViewer::event(QEvent *event)
@@ -101,35 +183,57 @@ bool TImgViewer::event(QEvent *event)
 void TImgViewer::FormActivate()
 {
     if (!Boxes.empty())
-        setBoxStates(Main.ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
+        setTransparent(Main.ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
 }
 
-void TImgViewer::setBoxStates(const QString &transparent)
+void TImgViewer::setTransparent(const QString &transparent)
 {
     for (std::size_t i = 0; i < Boxes.size(); ++i)
         Boxes[i]->setChecked(isTicked(transparent, static_cast<int>(i)));
+    PB->update();
 }
 
 void TImgViewer::BoxClick(QCheckBox *box)
 {
     Main.SetTransparent(box->property("Tag").toInt(), box->isChecked());
+    PB->update();
+}
+
+bool TImgViewer::ticked(int tile) const
+{
+    return tile < static_cast<int>(Boxes.size()) &&
+           Boxes[static_cast<std::size_t>(tile)]->isChecked();
 }
 
 void TImgViewer::PBPaint(QPainter &painter, const QRect &clip) const
 {
     painter.fillRect(clip, Qt::white);
-    if (Image.isNull())
-        return;
-    const int tileSize = Layout.tileSize;
-    // Nearest neighbour: the pixels of small tiles stay crisp when enlarged.
-    painter.drawImage(QRect(0, 20, Layout.stripWidth, tileSize), Image);
     const QFontMetrics metrics(painter.font());
-    painter.setPen(Qt::black);
+    const int column = Layout.columnWidth;
     for (int n = 0; n < Layout.tileCount; ++n) {
+        if (n < Tiles.count())
+            paintTile(painter, n);
+        painter.setPen(Qt::black);
         const QString text = QString::number(n);
-        const int left = n * tileSize + (tileSize - metrics.horizontalAdvance(text)) / 2;
+        const int left = n * column + (column - metrics.horizontalAdvance(text)) / 2;
         painter.drawText(QPoint(left, 5 + metrics.ascent()), text);
-        const int x = (n + 1) * tileSize;
-        painter.drawLine(x, 0, x, tileSize + 45);
+        const int x = (n + 1) * column;
+        painter.drawLine(x, 0, x, Layout.paintBox.height());
     }
+}
+
+// Nearest neighbour: each image pixel becomes a crisp block at any zoom.
+void TImgViewer::paintTile(QPainter &painter, int tile) const
+{
+    const QRect area = Layout.tileRect(tile);
+    if (ticked(tile)) {
+        paintChecker(painter, area);
+        painter.drawImage(area, Tiles.keyed(tile));
+    } else {
+        painter.drawImage(area, Tiles.opaque(tile));
+    }
+    const QRect swatch = Layout.swatchRect(tile);
+    painter.fillRect(swatch, QColor::fromRgb(Tiles.transparentColor(tile)));
+    painter.setPen(Qt::black);
+    painter.drawRect(swatch.adjusted(0, 0, -1, -1));
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "viewers/StripLayout.h"
+#include "viewers/StripTiles.h"
 #include "viewers/ViewerWindow.h"
 
 #include <vector>
@@ -14,8 +15,11 @@ class QLabel;
 class QLineEdit;
 class SkinTextAccess;
 
-// The skin image viewer: the tile strip, each tile's index above it and a checkbox under
-// it that shows and sets the tile's transparency in the skin text.
+// The skin image viewer: the tile strip at an integer zoom, each tile's index above it, a
+// swatch of its transparent colour and a checkbox under it that shows and sets the tile's
+// transparency in the skin text. A ticked tile is drawn as the game will draw it, its
+// transparent colour left out over a checkerboard. Hovering a tile names the roles that
+// use it.
 class TImgViewer : public ViewerWindow
 {
     Q_OBJECT
@@ -23,11 +27,25 @@ public:
     explicit TImgViewer(SkinTextAccess &main, QWidget *parent = nullptr);
 
     // Builds the view of `bitmap`, cut into `tileCount` tiles (at least 1), with the
-    // checkboxes ticked as the "Transparent" value says, and shows the window.
+    // checkboxes ticked as the "Transparent" value says, and shows the window: at the
+    // largest zoom at which the strip fits the screen, or at the zoom of the strip shown
+    // so far when the new one has as many tiles of the same size (a new version of it).
     void ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString &transparent);
+
+    // Ticks the boxes, and draws the tiles, as the "Transparent" value `transparent` says.
+    void setTransparent(const QString &transparent);
+
+    // Shows the strip at `zoom` (taken into 1x to 8x); the window grows or shrinks with it
+    // as far as the screen allows, and scrolls beyond.
+    void setZoom(int zoom);
+    int zoom() const { return Layout.zoom; }
 
     const StripLayout &stripLayout() const { return Layout; }
     const std::vector<QCheckBox *> &boxes() const { return Boxes; }
+
+    // What hovering the point `at` of the strip's drawing surface shows; empty off the
+    // tiles.
+    QString hoverText(QPoint at);
 
 protected:
     bool event(QEvent *event) override;
@@ -37,14 +55,19 @@ private:
     void FormActivate();
     void BoxClick(QCheckBox *box);
     void PBPaint(QPainter &painter, const QRect &clip) const;
-    void setBoxStates(const QString &transparent);
+    void paintTile(QPainter &painter, int tile) const;
+    void layOut(int zoom);
+    bool ticked(int tile) const;
 
     SkinTextAccess &Main;
-    QImage Image; // its own copy: the slot may change or go while it is shown
-    StripLayout Layout = StripLayout::forTiles(1, 0);
+    StripTiles Tiles; // its own copies: the slot may change or go while it is shown
+    int TileSide = 1;
+    int WheelDelta = 0; // of the turns of the wheel too small for a step so far
+    StripLayout Layout = StripLayout::forTiles(1, 1, 1, 0);
     std::vector<QCheckBox *> Boxes;
     PaintBox *PB;
     QLabel *TranspLbl;
     QLabel *Label1;
     QLineEdit *ImgSize;
+    QLabel *ZoomLbl;
 };

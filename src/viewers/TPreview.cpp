@@ -264,7 +264,7 @@ void TPreview::reload()
     ShownImages = imagesKey();
     Skin.reset();
     try {
-        Skin = Doc.model(0);
+        Skin = Doc.model();
         LoadError.clear();
     } catch (const std::exception &e) {
         LoadError = QString::fromLocal8Bit(e.what());
@@ -302,7 +302,7 @@ void TPreview::rebuildExtras()
     Poses = QImage();
     if (skinDrawable() && (BlendWeight > 0 || PosesShown)) {
         try {
-            const auto skin = Doc.model(0);
+            const auto skin = Doc.model();
             skin->BuildTiles(tileSize(), false);
             if (PosesShown)
                 Poses = PosePanel::paint(*skin);

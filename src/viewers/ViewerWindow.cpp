@@ -78,6 +78,15 @@ void ViewerWindow::showContent(QSize size)
     m_content->setMinimumSize(size);
     const QRect screen = screenArea();
     const QMargins frame = frameMargins();
+    if (!m_placed && !m_saved.isEmpty() && restoreGeometry(m_saved)) {
+        m_placed = true;
+        // The client area: before the first show the frame is not known to the window.
+        const QRect restored = geometry();
+        const QPoint place = ViewerGeometry::withinScreen(restored.marginsAdded(frame), screen);
+        setGeometry(QRect(place + QPoint(frame.left(), frame.top()), restored.size()));
+        show();
+        return;
+    }
     const QSize client = ViewerGeometry::clientSize(
         size, screen.size().shrunkBy(frame), style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     resize(client);
@@ -89,6 +98,11 @@ void ViewerWindow::showContent(QSize size)
         move(ViewerGeometry::withinScreen(QRect(pos(), frameSize), screen));
     }
     show();
+}
+
+QSize ViewerWindow::roomOnScreen() const
+{
+    return screenArea().size().shrunkBy(frameMargins());
 }
 
 QRect ViewerWindow::screenArea() const

@@ -18,10 +18,19 @@ public:
     // smaller than the size the viewer last showed.
     QWidget *content() const { return m_content; }
 
+    // The size and place from saveGeometry() that the window takes at its first show
+    // instead of its own, as far as the screen allows.
+    void setSavedGeometry(const QByteArray &geometry) { m_saved = geometry; }
+    // Whether the window has been shown, so that its size and place are the user's.
+    bool placed() const { return m_placed; }
+
 protected:
     // Gives the content `size` and the window the same client size, with scroll bars
     // where the screen allows no more; places the window within the screen and shows it.
     void showContent(QSize size);
+
+    // The largest client area that fits on the screen.
+    QSize roomOnScreen() const;
 
 private:
     QRect screenArea() const;
@@ -32,4 +41,5 @@ private:
     QWidget *m_content;
     double m_placeDown;
     bool m_placed = false;
+    QByteArray m_saved;
 };

@@ -1,9 +1,34 @@
 #include "EditorFixture.h"
 
+#include "editor/EditorSettings.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+void forgetEarlierRuns()
+{
+    EditorSettings::open()->clear();
+    QDir(EditorSettings::recoveryFolder()).removeRecursively();
+}
+
+} // namespace
+
+EditorFixture::EditorFixture()
+{
+    forgetEarlierRuns();
+}
+
+EditorFixture::~EditorFixture()
+{
+    stop();
+    forgetEarlierRuns();
+}
 
 void EditorFixture::start(const QStringList &arguments)
 {

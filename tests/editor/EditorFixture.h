@@ -22,6 +22,11 @@
 class EditorFixture : public ::testing::Test
 {
 protected:
+    // Each test starts without what the editor remembers of earlier runs: its settings and
+    // its recovery files.
+    EditorFixture();
+    ~EditorFixture() override;
+
     void start(const QStringList &arguments = {});
     void stop();
 

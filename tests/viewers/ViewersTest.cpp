@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -26,10 +28,23 @@ class FakeText : public SkinTextAccess
 public:
     QString transparent;
     QList<std::pair<int, bool>> set;
+    QStringList roles;
 
     QString ReadSkinKey(const QString &, const QString &) override { return transparent; }
     void SetTransparent(int tile, bool on) override { set.append({tile, on}); }
+    QStringList TileRoles() override { return roles; }
 };
+
+QImage paintedStrip(TImgViewer &viewer)
+{
+    return viewer.findChild<QWidget *>(u"PB"_s)->grab().toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+bool isChecker(QRgb pixel)
+{
+    return pixel == qRgb(0xcc, 0xcc, 0xcc) || pixel == qRgb(0xff, 0xff, 0xff);
+}
 
 QList<bool> ticks(const TImgViewer &viewer)
 {
@@ -41,56 +56,165 @@ QList<bool> ticks(const TImgViewer &viewer)
 
 } // namespace
 
-TEST(StripLayout, SizesFollowTheTileCount)
+TEST(StripLayout, SizesFollowTheTilesAndTheZoom)
 {
     struct Case
     {
         int tiles;
+        int side;
+        int zoom;
         int labelWidth;
         int tileSize;
+        int column;
         QSize client;
         QRect paintBox;
+        QRect tile1;
+        QRect swatch1;
         int boxLeft1;
         int boxTop;
         int labelTop;
     };
     const Case cases[] = {
-        {1, 60, 600, {656, 650}, {55, 0, 601, 620}, 950, 625, 627},
-        {12, 60, 50, {656, 100}, {55, 0, 601, 70}, 125, 75, 77},
-        {24, 40, 25, {656, 75}, {55, 0, 601, 45}, 87, 50, 52},
-        {25, 40, 25, {681, 75}, {55, 0, 626, 45}, 87, 50, 52},
-        {30, 40, 25, {806, 75}, {55, 0, 751, 45}, 87, 50, 52},
-        {7, 60, 85, {651, 135}, {55, 0, 596, 105}, 177, 110, 112},
-        // A wider label moves the strip right, so that the first box stays clear of it.
-        {20, 62, 30, {657, 80}, {56, 0, 601, 50}, 96, 55, 57},
-        {60, 62, 25, {1560, 75}, {59, 0, 1501, 45}, 91, 50, 52},
+        {4,
+         32,
+         2,
+         60,
+         64,
+         65,
+         {316, 130},
+         {55, 0, 261, 100},
+         {66, 20, 64, 64},
+         {93, 87, 10, 10},
+         147,
+         105,
+         107},
+        // Small tiles keep a column wide enough for their checkbox and index.
+        {60,
+         4,
+         1,
+         62,
+         4,
+         24,
+         {1500, 90},
+         {59, 0, 1441, 60},
+         {34, 20, 4, 4},
+         {31, 47, 10, 10},
+         90,
+         65,
+         67},
+        {1,
+         16,
+         8,
+         60,
+         128,
+         129,
+         {185, 194},
+         {55, 0, 130, 164},
+         {130, 20, 128, 128},
+         {189, 151, 10, 10},
+         243,
+         169,
+         171},
+        // The zoom is kept within 1x to 8x.
+        {2,
+         16,
+         0,
+         60,
+         16,
+         24,
+         {106, 90},
+         {57, 0, 49, 60},
+         {28, 20, 16, 16},
+         {31, 47, 10, 10},
+         88,
+         65,
+         67},
+        {2,
+         16,
+         12,
+         60,
+         128,
+         129,
+         {314, 194},
+         {55, 0, 259, 164},
+         {130, 20, 128, 128},
+         {189, 151, 10, 10},
+         243,
+         169,
+         171},
     };
     for (const Case &c : cases) {
-        const StripLayout layout = StripLayout::forTiles(c.tiles, c.labelWidth);
-        EXPECT_EQ(layout.tileSize, c.tileSize) << c.tiles;
-        EXPECT_EQ(layout.client, c.client) << c.tiles;
-        EXPECT_EQ(layout.paintBox, c.paintBox) << c.tiles;
-        EXPECT_EQ(layout.boxLeft(1), c.boxLeft1) << c.tiles;
-        EXPECT_EQ(layout.boxTop, c.boxTop) << c.tiles;
-        EXPECT_EQ(layout.labelTop, c.labelTop) << c.tiles;
+        const StripLayout layout = StripLayout::forTiles(c.tiles, c.side, c.zoom, c.labelWidth);
+        const std::string name = std::to_string(c.tiles) + " x " + std::to_string(c.side);
+        EXPECT_EQ(layout.tileSize, c.tileSize) << name;
+        EXPECT_EQ(layout.columnWidth, c.column) << name;
+        EXPECT_EQ(layout.client, c.client) << name;
+        EXPECT_EQ(layout.paintBox, c.paintBox) << name;
+        EXPECT_EQ(layout.tileRect(1), c.tile1) << name;
+        EXPECT_EQ(layout.swatchRect(1), c.swatch1) << name;
+        EXPECT_EQ(layout.boxLeft(1), c.boxLeft1) << name;
+        EXPECT_EQ(layout.boxTop, c.boxTop) << name;
+        EXPECT_EQ(layout.labelTop, c.labelTop) << name;
     }
-    EXPECT_EQ(StripLayout::forTiles(1, 60).boxLeft(0), 350);
-    EXPECT_EQ(StripLayout::forTiles(12, 60).boxLeft(11), 50 * 11 + 75);
-    for (int tiles = 1; tiles <= 80; ++tiles) {
-        for (const int labelWidth : {0, 55, 70, 120}) {
-            const StripLayout layout = StripLayout::forTiles(tiles, labelWidth);
-            EXPECT_GE(layout.boxLeft(0), 2 + labelWidth + 2) << tiles << " " << labelWidth;
-            EXPECT_EQ(layout.client.width(), layout.paintBox.right() + 1) << tiles;
+    for (int tiles = 1; tiles <= 60; tiles += 7) {
+        for (const int side : {1, 4, 32, 100}) {
+            for (int zoom = 1; zoom <= 8; ++zoom) {
+                const StripLayout layout = StripLayout::forTiles(tiles, side, zoom, 62);
+                EXPECT_GE(layout.boxLeft(0), 2 + 62 + 2) << tiles << " " << side << " " << zoom;
+                EXPECT_EQ(layout.client.width(), layout.paintBox.right() + 1) << tiles;
+                const QRect last = layout.tileRect(tiles - 1);
+                EXPECT_LE(last.right(), layout.stripWidth) << tiles << " " << side;
+                EXPECT_LT(layout.swatchRect(0).bottom(), layout.paintBox.height());
+                EXPECT_GT(layout.swatchRect(0).top(), layout.tileRect(0).bottom());
+            }
         }
     }
 }
 
+TEST(StripLayout, FittingZoomAndZoomSteps)
+{
+    const QSize room(1240, 740);
+    struct Case
+    {
+        int tiles;
+        int side;
+        int zoom;
+    };
+    const Case cases[] = {
+        {4, 32, 8},  // 1084 wide at 8x
+        {12, 32, 3}, // 1220 wide at 3x, 1604 at 4x
+        {20, 32, 1}, // 716 at 1x, 1356 at 2x
+        {60, 32, 1}, // wider than the screen even at 1x: it scrolls
+        {1, 200, 3}, // as high as the screen allows
+        {60, 4, 1},  // the columns of small tiles are wider than the tiles
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(StripLayout::fittingZoom(c.tiles, c.side, 62, room), c.zoom)
+            << c.tiles << " x " << c.side;
+    }
+    EXPECT_EQ(StripLayout::zoomedBy(3, 1), 4);
+    EXPECT_EQ(StripLayout::zoomedBy(3, -1), 2);
+    EXPECT_EQ(StripLayout::zoomedBy(1, -1), 1);
+    EXPECT_EQ(StripLayout::zoomedBy(8, 1), 8);
+}
+
+TEST(StripLayout, TileAtAPoint)
+{
+    const StripLayout layout = StripLayout::forTiles(4, 32, 2, 60);
+    const QList<std::pair<QPoint, int>> cases = {
+        {{0, 0}, 0},     {{64, 50}, 0},   {{65, 50}, 1}, {{259, 99}, 3},
+        {{260, 50}, -1}, {{10, 100}, -1}, {{-1, 5}, -1}, {{10, -1}, -1},
+    };
+    for (const auto &[point, tile] : cases)
+        EXPECT_EQ(layout.tileAt(point), tile) << point.x() << "," << point.y();
+}
+
 TEST(StripLayout, PaintBoxFollowsAWiderWindowOnly)
 {
-    const StripLayout layout = StripLayout::forTiles(12, 60);
-    EXPECT_EQ(layout.paintBoxIn(656), QRect(55, 0, 601, 70));
-    EXPECT_EQ(layout.paintBoxIn(400), QRect(55, 0, 601, 70));
-    EXPECT_EQ(layout.paintBoxIn(900), QRect(55, 0, 845, 70));
+    const StripLayout layout = StripLayout::forTiles(4, 32, 2, 60);
+    EXPECT_EQ(layout.paintBoxIn(316), QRect(55, 0, 261, 100));
+    EXPECT_EQ(layout.paintBoxIn(200), QRect(55, 0, 261, 100));
+    EXPECT_EQ(layout.paintBoxIn(500), QRect(55, 0, 445, 100));
 }
 
 TEST(ViewerGeometry, ClientSizeLeavesRoomForTheScrollBars)
@@ -221,22 +345,118 @@ TEST(ImgViewer, BoxesShowTheTransparentValue)
     EXPECT_EQ(box->width(), 18);
 }
 
-TEST(ImgViewer, PaintsTheStripCrispWithIndicesAndLines)
+TEST(ImgViewer, PaintsTheStripCrispWithIndicesSwatchesAndLines)
 {
     FakeText text;
     TImgViewer viewer(text);
     const Bitmap strip = Bitmap::fromBmp(makeStripBmp(4, 8));
     viewer.ShowStrip(strip, 4, {});
-    QWidget *paintBox = viewer.findChild<QWidget *>(u"PB"_s);
-    ASSERT_NE(paintBox, nullptr);
-    const QImage painted = paintBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const int tile = viewer.stripLayout().tileSize; // 150
-    EXPECT_EQ(painted.size(), QSize(4 * tile + 1, tile + 20));
-    // The bottom-left pixel of tile 1 becomes a block of its own colour, not a blend.
-    EXPECT_EQ(painted.pixel(tile + 2, 20 + tile - 3), cornerColor(1));
-    EXPECT_EQ(painted.pixel(tile + 40, 20 + tile / 2), tileColor(1));
-    EXPECT_EQ(painted.pixel(2 * tile, 40), qRgb(0, 0, 0)) << "a line after each tile";
+    EXPECT_EQ(viewer.zoom(), 8) << "the largest zoom at which the strip fits";
+    viewer.setZoom(3);
+    const StripLayout &layout = viewer.stripLayout();
+    EXPECT_EQ(layout.tileSize, 24);
+    const QImage painted = paintedStrip(viewer);
+    EXPECT_EQ(painted.size(), layout.paintBox.size());
+    const QRect tile = layout.tileRect(1);
+    // The bottom-left pixel of tile 1 becomes a 3 x 3 block of its own colour, not a blend.
+    for (const QPoint at : {tile.bottomLeft(), tile.bottomLeft() + QPoint(2, -2)})
+        EXPECT_EQ(painted.pixel(at), cornerColor(1));
+    EXPECT_EQ(painted.pixel(tile.bottomLeft() + QPoint(3, 0)), tileColor(1));
+    EXPECT_EQ(painted.pixel(tile.center()), tileColor(1));
+    EXPECT_EQ(painted.pixel(layout.swatchRect(1).center()), cornerColor(1))
+        << "the transparent colour under the tile";
+    EXPECT_EQ(painted.pixel(layout.swatchRect(1).topLeft()), qRgb(0, 0, 0));
+    EXPECT_EQ(painted.pixel(2 * layout.columnWidth, 40), qRgb(0, 0, 0)) << "a line after each";
     EXPECT_EQ(painted.pixel(5, 2), qRgb(255, 255, 255));
+}
+
+TEST(ImgViewer, ATickedTileShowsItsTransparentColourLeftOut)
+{
+    FakeText text;
+    TImgViewer viewer(text);
+    const Bitmap strip = Bitmap::fromBmp(makeStripBmp(4, 8));
+    viewer.ShowStrip(strip, 4, u"1000"_s);
+    viewer.setZoom(2);
+    const StripLayout &layout = viewer.stripLayout();
+    QImage painted = paintedStrip(viewer);
+    EXPECT_TRUE(isChecker(painted.pixel(layout.tileRect(0).bottomLeft())));
+    EXPECT_EQ(painted.pixel(layout.tileRect(0).center()), tileColor(0));
+    EXPECT_EQ(painted.pixel(layout.tileRect(2).bottomLeft()), cornerColor(2));
+
+    viewer.boxes()[2]->click();
+    EXPECT_EQ(text.set, (QList<std::pair<int, bool>>{{2, true}}));
+    painted = paintedStrip(viewer);
+    EXPECT_TRUE(isChecker(painted.pixel(layout.tileRect(2).bottomLeft())))
+        << "ticking a box shows at once what becomes transparent";
+    EXPECT_EQ(painted.pixel(layout.tileRect(2).center()), tileColor(2));
+    EXPECT_EQ(painted.pixel(layout.swatchRect(2).center()), cornerColor(2));
+
+    viewer.boxes()[0]->click();
+    EXPECT_EQ(paintedStrip(viewer).pixel(layout.tileRect(0).bottomLeft()), cornerColor(0));
+}
+
+TEST(ImgViewer, ZoomsByKeysAndCtrlWheelWithinOneToEight)
+{
+    FakeText text;
+    TImgViewer viewer(text);
+    const Bitmap strip = Bitmap::fromBmp(makeStripBmp(6, 8));
+    viewer.ShowStrip(strip, 6, {});
+    viewer.setZoom(2);
+    QWidget *content = viewer.findChild<QScrollArea *>()->widget();
+    const auto wheel = [&](Qt::KeyboardModifiers modifiers, int delta) {
+        QWheelEvent event(QPointF(20, 20), content->mapToGlobal(QPointF(20, 20)), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(content, &event);
+        return viewer.zoom();
+    };
+    EXPECT_EQ(wheel(Qt::ControlModifier, 120), 3);
+    EXPECT_EQ(wheel(Qt::ControlModifier, -120), 2);
+    EXPECT_EQ(wheel(Qt::NoModifier, 120), 2) << "a plain wheel scrolls";
+    EXPECT_EQ(wheel(Qt::ControlModifier, 60), 2) << "half a notch of a touchpad";
+    EXPECT_EQ(wheel(Qt::ControlModifier, 60), 3);
+    viewer.setZoom(2);
+
+    const auto press = [&](const QKeySequence &keys) {
+        for (QShortcut *shortcut : viewer.findChildren<QShortcut *>()) {
+            if (shortcut->keys().contains(keys))
+                emit shortcut->activated();
+        }
+        return viewer.zoom();
+    };
+    EXPECT_EQ(press(QKeySequence(u"Ctrl++"_s)), 3);
+    EXPECT_EQ(press(QKeySequence(u"Ctrl+="_s)), 4);
+    EXPECT_EQ(press(QKeySequence(u"Ctrl+-"_s)), 3);
+    viewer.setZoom(8);
+    EXPECT_EQ(press(QKeySequence(u"Ctrl++"_s)), 8);
+    viewer.setZoom(1);
+    EXPECT_EQ(press(QKeySequence(u"Ctrl+-"_s)), 1);
+
+    viewer.setZoom(5);
+    QCoreApplication::processEvents();
+    const StripLayout &layout = viewer.stripLayout();
+    EXPECT_EQ(layout.tileSize, 40);
+    EXPECT_EQ(viewer.findChild<QWidget *>(u"PB"_s)->geometry(), layout.paintBox);
+    EXPECT_EQ(viewer.boxes()[5]->geometry().topLeft(), QPoint(layout.boxLeft(5), layout.boxTop));
+    EXPECT_EQ(viewer.findChild<QLabel *>(u"ZoomLbl"_s)->text(), u"5x"_s);
+    EXPECT_EQ(viewer.findChild<QLineEdit *>(u"ImgSize"_s)->text(), u"8 px"_s);
+}
+
+TEST(ImgViewer, HoverNamesTheRolesOfTheTile)
+{
+    FakeText text;
+    text.roles = {u"Floor, Wall (also Outside)"_s, u"unused"_s, u"Man_Up (also Man_Right)"_s};
+    TImgViewer viewer(text);
+    const Bitmap strip = Bitmap::fromBmp(makeStripBmp(3, 16));
+    viewer.ShowStrip(strip, 3, {});
+    const StripLayout &layout = viewer.stripLayout();
+    for (int tile = 0; tile < 3; ++tile) {
+        EXPECT_EQ(viewer.hoverText(layout.tileRect(tile).center()), text.roles[tile]);
+        EXPECT_EQ(viewer.hoverText(layout.swatchRect(tile).center()), text.roles[tile]);
+    }
+    EXPECT_EQ(viewer.hoverText(QPoint(layout.stripWidth + 1, 30)), QString());
+    text.roles.clear();
+    EXPECT_EQ(viewer.hoverText(layout.tileRect(0).center()), QString())
+        << "a text without roles names none";
 }
 
 TEST(ImgViewer, LongStripsStayOnTheScreenWithNothingCovered)

@@ -1,0 +1,187 @@
+#include "document/AutoRecovery.h"
+
+#include "document/SkinDocument.h"
+#include "skin/AtomicWrite.h"
+#include "skin/FileBytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QUuid>
+
+#include <algorithm>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Extension = u".recovery"_s;
+
+QString lockPathOf(const QString &recoveryPath)
+{
+    return recoveryPath.chopped(Extension.size()) + u".lock"_s;
+}
+
+// A lock is stale only when the editor that took it no longer runs, however old it is.
+std::unique_ptr<QLockFile> lockFile(const QString &path)
+{
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+} // namespace
+
+AutoRecovery::AutoRecovery(SkinDocument &document, const QString &folder, Intervals intervals)
+    : m_document(document), m_folder(folder),
+      m_name(u"skin-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_intervals(intervals)
+{
+    m_clock.start();
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &AutoRecovery::writeNow);
+    connect(&m_document, &SkinDocument::changed, this, &AutoRecovery::documentChanged);
+}
+
+// The window ends only after a clean close: a crash never comes here.
+AutoRecovery::~AutoRecovery()
+{
+    discard();
+}
+
+QString AutoRecovery::filePath() const
+{
+    return QDir(m_folder).filePath(m_name + Extension);
+}
+
+qint64 AutoRecovery::nextWriteIn(qint64 sinceWrite, qint64 sinceFirstChange, qint64 sinceLastChange,
+                                 Intervals intervals)
+{
+    qint64 wait =
+        std::min(intervals.pauseMs - sinceLastChange, intervals.leastMs - sinceFirstChange);
+    if (sinceWrite >= 0)
+        wait = std::max(wait, intervals.leastMs - sinceWrite);
+    return std::max<qint64>(wait, 0);
+}
+
+void AutoRecovery::documentChanged()
+{
+    if (!m_document.isChanged()) {
+        m_timer.stop();
+        m_firstChange = -1;
+        removeFile();
+        return;
+    }
+    const qint64 now = m_clock.elapsed();
+    if (m_firstChange < 0)
+        m_firstChange = now;
+    m_lastChange = now;
+    schedule();
+}
+
+void AutoRecovery::schedule()
+{
+    const qint64 now = m_clock.elapsed();
+    m_timer.start(
+        static_cast<int>(nextWriteIn(m_lastWrite < 0 ? -1 : now - m_lastWrite, now - m_firstChange,
+                                     now - m_lastChange, m_intervals)));
+}
+
+bool AutoRecovery::lock()
+{
+    if (m_lock)
+        return true;
+    if (!QDir().mkpath(m_folder))
+        return false;
+    auto lock = lockFile(QDir(m_folder).filePath(m_name + u".lock"_s));
+    if (!lock->tryLock(0))
+        return false;
+    m_lock = std::move(lock);
+    return true;
+}
+
+void AutoRecovery::writeNow()
+{
+    m_timer.stop();
+    if (!m_document.isChanged())
+        return;
+    m_lastWrite = m_clock.elapsed();
+    QString why;
+    if (!lock())
+        why = u"the folder %1 can't be written"_s.arg(QDir::toNativeSeparators(m_folder));
+    else
+        why = WriteFileAtomically(
+            filePath(), RecoveryFile::encode(m_document.state(), QDateTime::currentDateTimeUtc()));
+    if (why.isEmpty()) {
+        m_firstChange = -1;
+        return;
+    }
+    schedule();
+    emit writeFailed(why);
+}
+
+void AutoRecovery::removeFile()
+{
+    if (m_lock)
+        QFile::remove(filePath());
+}
+
+void AutoRecovery::discard()
+{
+    m_timer.stop();
+    removeFile();
+    m_lock.reset();
+    m_orphanLocks.clear();
+}
+
+QList<AutoRecovery::Orphan> AutoRecovery::orphans()
+{
+    QList<Orphan> found;
+    const QDir folder(m_folder);
+    for (const QFileInfo &file : folder.entryInfoList({u"*"_s + Extension}, QDir::Files)) {
+        const QString path = file.absoluteFilePath();
+        if (path == QFileInfo(filePath()).absoluteFilePath() || m_orphanLocks.count(path))
+            continue;
+        auto lock = lockFile(lockPathOf(path));
+        if (!lock->tryLock(0))
+            continue; // its editor runs
+        std::optional<RecoveryFile::Contents> contents;
+        try {
+            contents = RecoveryFile::decode(ReadFileBytes(path));
+        } catch (const std::exception &) {
+        }
+        if (!contents)
+            continue;
+        m_orphanLocks[path] = std::move(lock);
+        found.append({path, *contents});
+    }
+    std::sort(found.begin(), found.end(), [](const Orphan &a, const Orphan &b) {
+        return a.contents.written > b.contents.written;
+    });
+    return found;
+}
+
+void AutoRecovery::restore(const Orphan &orphan)
+{
+    m_document.Restore(orphan.contents.state);
+    writeNow();
+    if (QFileInfo(filePath()).isFile())
+        drop(orphan);
+}
+
+void AutoRecovery::drop(const Orphan &orphan)
+{
+    QFile::remove(orphan.path);
+    m_orphanLocks.erase(orphan.path);
+}
+
+QString AutoRecovery::restoreQuestion(const Orphan &orphan)
+{
+    const QString &name = orphan.contents.state.fileName;
+    return u"The editor ended without closing. Restore the unsaved changes of %1, as they were "
+           "at %2?"_s.arg(
+               name.isEmpty() ? u"Untitled.skn"_s : QDir::toNativeSeparators(name),
+               QLocale().toString(orphan.contents.written.toLocalTime(), QLocale::ShortFormat));
+}

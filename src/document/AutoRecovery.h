@@ -1,0 +1,85 @@
+#pragma once
+
+#include "document/RecoveryFile.h"
+
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QObject>
+#include <QTimer>
+
+#include <map>
+#include <memory>
+
+class SkinDocument;
+
+// Keeps the unsaved work of the document in a recovery file of its own in `folder`, so
+// that it survives a crash or a power cut: written when typing pauses, at most once in
+// the least interval and at least once in it while the typing goes on, and only while the
+// document has unsaved changes; removed once it has none (a save) and by discard() (a
+// clean close, the window's end). A lock file beside it tells running editors from ones
+// that ended without closing, whose recovery files orphans() then offers.
+class AutoRecovery : public QObject
+{
+    Q_OBJECT
+public:
+    struct Intervals
+    {
+        int pauseMs;
+        int leastMs;
+    };
+    static constexpr Intervals Standard{2000, 30000};
+
+    // A recovery file left by an editor that is no longer running; this one holds its
+    // lock until it is restored or dropped.
+    struct Orphan
+    {
+        QString path;
+        RecoveryFile::Contents contents;
+    };
+
+    AutoRecovery(SkinDocument &document, const QString &folder, Intervals intervals = Standard);
+    ~AutoRecovery() override;
+
+    // The readable recovery files of editors that ended without closing, newest first.
+    QList<Orphan> orphans();
+    // The document becomes the orphan's; its file goes once this editor's own recovery
+    // file holds the work, so nothing is lost if that write fails.
+    void restore(const Orphan &orphan);
+    void drop(const Orphan &orphan);
+
+    // The question that offers to restore `orphan`.
+    static QString restoreQuestion(const Orphan &orphan);
+
+    // Writes the recovery file now when the document has unsaved changes.
+    void writeNow();
+    // Removes the recovery file and the lock: the document's changes are kept no longer.
+    void discard();
+
+    QString filePath() const;
+
+    // Milliseconds until the next write, given how long ago the last write was (-1: none),
+    // the first change since then, and the last change.
+    static qint64 nextWriteIn(qint64 sinceWrite, qint64 sinceFirstChange, qint64 sinceLastChange,
+                              Intervals intervals);
+
+    // A write failed; the next one follows after the least interval.
+    Q_SIGNAL void writeFailed(const QString &why);
+
+private:
+    void documentChanged();
+    void schedule();
+    bool lock();
+    void removeFile();
+
+    SkinDocument &m_document;
+    QString m_folder;
+    QString m_name; // of this editor's files, without extension
+    Intervals m_intervals;
+    std::unique_ptr<QLockFile> m_lock;
+    std::map<QString, std::unique_ptr<QLockFile>> m_orphanLocks;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_lastWrite = -1;
+    qint64 m_firstChange = -1;
+    qint64 m_lastChange = -1;
+};

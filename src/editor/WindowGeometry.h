@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QWidget;
+
+// The size and place of the editor's windows between runs, each under its object name in
+// the editor's own settings.
+class WindowGeometry
+{
+public:
+    static QByteArray load(const QString &window);
+    static void save(const QWidget &window);
+    // Gives `window` its size and place of the last run, if there was one.
+    static void restore(QWidget &window);
+};

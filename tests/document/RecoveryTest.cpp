@@ -1,0 +1,268 @@
+#include "document/AutoRecovery.h"
+#include "document/RecoveryFile.h"
+#include "document/SkinDocument.h"
+#include "support/SkinBuilder.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextCursor>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr AutoRecovery::Intervals Quick{20, 200};
+
+// What a save of the document writes, and what it shows and asks first.
+struct Saved
+{
+    QString fileName;
+    QStringList lines;
+    QStringList slotTexts;
+    QStringList saveQuestions;
+    bool changed;
+    QByteArray bytes;
+    bool operator==(const Saved &) const = default;
+};
+
+void PrintTo(const Saved &saved, std::ostream *os)
+{
+    *os << saved.fileName.toStdString() << " / " << saved.lines.join(u'|').toStdString() << " / "
+        << saved.slotTexts.join(u'|').toStdString() << " / " << saved.bytes.size() << " bytes";
+}
+
+// Saves the document to `path` and tells what it had and wrote.
+Saved saveOf(SkinDocument &document, const QString &path)
+{
+    Saved saved{
+        document.fileName(),
+        document.lines(),
+        {document.slotText(SkinDocument::Strip), document.slotText(SkinDocument::Background)},
+        document.SaveQuestions(),
+        document.isChanged(),
+        {}};
+    document.Rename(path);
+    EXPECT_EQ(document.SaveSkin(), QString());
+    saved.bytes = readFile(path);
+    return saved;
+}
+
+bool waitFor(const std::function<bool()> &condition)
+{
+    const QDeadlineTimer deadline(10000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return condition();
+}
+
+QStringList recoveryFiles(const QString &folder)
+{
+    return QDir(folder).entryList({u"*.recovery"_s}, QDir::Files);
+}
+
+class Recovery : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        writeFile(path(u"art.bmp"_s), makeStripBmp(4, 8));
+        // An 8-bit strip embedded: its bytes must come back exactly, palette and all.
+        QList<QByteArray> text = validSkinText();
+        text.insert(1, "Background_File=art.bmp");
+        writeFile(path(u"Wood.skn"_s), makeSkin(text, readTestData(u"bmp/strip-8bit.bmp"_s)));
+        ASSERT_EQ(document.OpenSkin(path(u"Wood.skn"_s)), QString());
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+    QString folder() const { return dir.filePath(u"state/recovery"_s); }
+
+    void typeAtStart(SkinDocument &into, const QString &text)
+    {
+        QTextCursor cursor(&into.text());
+        cursor.insertText(text);
+    }
+
+    QTemporaryDir dir;
+    SkinDocument document;
+};
+
+} // namespace
+
+TEST(RecoveryFile, KeepsEverythingASaveNeeds)
+{
+    QTemporaryDir dir;
+    const QString art = dir.filePath(u"art.bmp"_s);
+    writeFile(art, makeStripBmp(4, 8));
+    SkinDocument::State state;
+    state.fileName = dir.filePath(u"Wood.skn"_s);
+    // A no-break space, a character no code page holds, an empty line, a line separator.
+    state.lines = {u"[SKIN]"_s, u"Title=a\u00a0b \u2603"_s, QString(), u"x\u2028y"_s};
+    state.imageSlots[0].Bitmap = Bitmap::fromBmp(readTestData(u"bmp/strip-8bit.bmp"_s));
+    state.imageSlots[0].Imbedded = true;
+    state.imageSlots[1].Bitmap = Bitmap::fromFile(art);
+    state.imageSlots[1].FileName = u"art.bmp"_s;
+    state.imageSlots[1].UnreadBlock = true;
+    state.stamp = FileStamp::of(state.fileName);
+    state.stamp.modified = QDateTime::fromMSecsSinceEpoch(1'700'000'000'123, Qt::UTC);
+    state.stamp.size = 4711;
+    const QDateTime written = QDateTime::fromMSecsSinceEpoch(1'800'000'000'456, Qt::UTC);
+
+    const QByteArray bytes = RecoveryFile::encode(state, written);
+    const auto contents = RecoveryFile::decode(bytes);
+    ASSERT_TRUE(contents);
+    EXPECT_EQ(contents->written, written);
+    const SkinDocument::State &back = contents->state;
+    EXPECT_EQ(back.fileName, state.fileName);
+    EXPECT_EQ(back.lines, state.lines);
+    EXPECT_EQ(back.stamp, state.stamp);
+    for (std::size_t kind = 0; kind < 2; ++kind) {
+        const Image_t &a = state.imageSlots[kind];
+        const Image_t &b = back.imageSlots[kind];
+        EXPECT_EQ(b.FileName, a.FileName) << kind;
+        EXPECT_EQ(b.Imbedded, a.Imbedded) << kind;
+        EXPECT_EQ(b.UnreadBlock, a.UnreadBlock) << kind;
+        ASSERT_TRUE(b.Bitmap) << kind;
+        EXPECT_EQ(b.Bitmap->toBmp(), a.Bitmap->toBmp()) << kind;
+    }
+
+    // A file cut short anywhere, or of another kind, is no recovery file.
+    for (qsizetype size = 0; size < bytes.size(); ++size)
+        EXPECT_FALSE(RecoveryFile::decode(bytes.first(size))) << size;
+    EXPECT_FALSE(RecoveryFile::decode(bytes + "x"));
+    EXPECT_FALSE(RecoveryFile::decode(makeStripBmp(4, 8)));
+    for (qsizetype at = 0; at < bytes.size(); at += 7) {
+        QByteArray damaged = bytes;
+        damaged[at] = static_cast<char>(~damaged[at]);
+        RecoveryFile::decode(damaged); // may be read, as long as it doesn't crash or hang
+    }
+}
+
+TEST(AutoRecovery, WritesWhenTypingPausesAtMostOnceInTheLeastInterval)
+{
+    const AutoRecovery::Intervals intervals{2000, 30000};
+    struct Case
+    {
+        const char *name;
+        qint64 sinceWrite;
+        qint64 sinceFirstChange;
+        qint64 sinceLastChange;
+        qint64 wait;
+    };
+    const Case cases[] = {
+        {"first change, no write yet", -1, 0, 0, 2000},
+        {"typing on, the pause starts again", -1, 1500, 0, 2000},
+        {"typing without a pause: 30 s after its first change", -1, 29000, 0, 1000},
+        {"typing long since", -1, 45000, 0, 0},
+        {"a pause soon after a write waits for the interval", 10000, 3000, 0, 20000},
+        {"a pause long after a write", 60000, 1000, 0, 2000},
+        {"paused already", -1, 5000, 2500, 0},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(AutoRecovery::nextWriteIn(c.sinceWrite, c.sinceFirstChange, c.sinceLastChange,
+                                            intervals),
+                  c.wait)
+            << c.name;
+    }
+}
+
+TEST_F(Recovery, TheRecoveryFileRestoresWhatASaveWouldWrite)
+{
+    AutoRecovery recovery(document, folder(), Quick);
+    document.ImbedImage(SkinDocument::Background);
+    EXPECT_TRUE(recoveryFiles(folder()).isEmpty()) << "not at once: when typing pauses";
+    typeAtStart(document, u"; \u00e9t\u00e9\n"_s);
+    ASSERT_TRUE(waitFor([&] { return QFileInfo(recovery.filePath()).isFile(); }));
+    EXPECT_EQ(QFileInfo(recovery.filePath()).path(), folder());
+
+    const auto contents = RecoveryFile::decode(readFile(recovery.filePath()));
+    ASSERT_TRUE(contents);
+    EXPECT_LE(qAbs(contents->written.secsTo(QDateTime::currentDateTimeUtc())), 60);
+    SkinDocument restored;
+    restored.Restore(contents->state);
+    EXPECT_TRUE(restored.isChanged());
+    EXPECT_FALSE(restored.undoStack().canUndo());
+    EXPECT_EQ(saveOf(restored, path(u"Restored.skn"_s)), saveOf(document, path(u"Saved.skn"_s)));
+
+    EXPECT_FALSE(document.isChanged());
+    EXPECT_TRUE(recoveryFiles(folder()).isEmpty()) << "a save removes it";
+}
+
+TEST_F(Recovery, OnlyWhileThereAreUnsavedChanges)
+{
+    AutoRecovery recovery(document, folder(), Quick);
+    typeAtStart(document, u"x"_s);
+    ASSERT_TRUE(waitFor([&] { return QFileInfo(recovery.filePath()).isFile(); }));
+    document.undoStack().undo();
+    EXPECT_FALSE(document.isChanged());
+    EXPECT_TRUE(recoveryFiles(folder()).isEmpty()) << "undone to the saved state";
+    recovery.writeNow();
+    EXPECT_TRUE(recoveryFiles(folder()).isEmpty());
+
+    typeAtStart(document, u"y"_s);
+    recovery.writeNow();
+    EXPECT_EQ(recoveryFiles(folder()).size(), 1);
+    recovery.discard();
+    EXPECT_TRUE(QDir(folder()).isEmpty()) << "a clean close leaves neither file nor lock";
+}
+
+TEST_F(Recovery, OrphansOfEndedEditorsAreOfferedNewestFirst)
+{
+    const QString untitled = QDir(folder()).filePath(u"a.recovery"_s);
+    const QString wood = QDir(folder()).filePath(u"b.recovery"_s);
+    SkinDocument::State state = document.state();
+    state.lines.prepend(u"; unsaved"_s);
+    const QDateTime earlier = QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
+    writeFile(wood, RecoveryFile::encode(state, earlier.addSecs(60)));
+    writeFile(untitled, RecoveryFile::encode(SkinDocument().state(), earlier));
+    writeFile(QDir(folder()).filePath(u"c.recovery"_s), "damaged");
+
+    AutoRecovery running(document, folder(), Quick);
+    typeAtStart(document, u"z"_s);
+    running.writeNow();
+    SkinDocument other;
+    AutoRecovery recovery(other, folder(), Quick);
+    const QList<AutoRecovery::Orphan> orphans = recovery.orphans();
+    ASSERT_EQ(orphans.size(), 2) << "not the running editor's, not a damaged one";
+    EXPECT_EQ(orphans[0].path, wood);
+    EXPECT_EQ(orphans[1].path, untitled);
+    EXPECT_TRUE(recovery.orphans().isEmpty()) << "taken by this editor until it lets go";
+    EXPECT_EQ(AutoRecovery::restoreQuestion(orphans[0]),
+              u"The editor ended without closing. Restore the unsaved changes of %1, as they "
+              "were at %2?"_s.arg(
+                  QDir::toNativeSeparators(path(u"Wood.skn"_s)),
+                  QLocale().toString(earlier.addSecs(60).toLocalTime(), QLocale::ShortFormat)));
+    EXPECT_TRUE(AutoRecovery::restoreQuestion(orphans[1]).contains(u"of Untitled.skn, as"_s));
+
+    recovery.drop(orphans[1]);
+    EXPECT_FALSE(QFileInfo::exists(untitled));
+    recovery.restore(orphans[0]);
+    EXPECT_FALSE(QFileInfo::exists(wood)) << "its work is in this editor's own file now";
+    EXPECT_TRUE(QFileInfo(recovery.filePath()).isFile());
+    EXPECT_EQ(other.lines(), state.lines);
+    EXPECT_EQ(other.fileName(), path(u"Wood.skn"_s));
+    EXPECT_TRUE(other.isChanged());
+    EXPECT_TRUE(saveOf(other, path(u"Other.skn"_s)).bytes.startsWith("; unsaved\r\n[SKIN]\r\n"));
+}
+
+TEST_F(Recovery, AFailedWriteIsReportedAndTheWorkStays)
+{
+    writeFile(path(u"state"_s), "a file where the folder should be");
+    AutoRecovery recovery(document, folder(), Quick);
+    QStringList failures;
+    QObject::connect(&recovery, &AutoRecovery::writeFailed,
+                     [&](const QString &why) { failures.append(why); });
+    typeAtStart(document, u"x"_s);
+    ASSERT_TRUE(waitFor([&] { return !failures.isEmpty(); }));
+    EXPECT_EQ(failures[0],
+              u"the folder %1 can't be written"_s.arg(QDir::toNativeSeparators(folder())));
+    EXPECT_TRUE(document.isChanged());
+    EXPECT_EQ(document.lines().first(), u"x[SKIN]"_s);
+}
