@@ -15,6 +15,12 @@ constexpr std::int64_t EncodedBufferSize(std::int64_t byteCount)
     return 4 * ((byteCount + 2) / 3) + fullGroups / 16 + 2;
 }
 
+// The same for EncodeBase64CrLf: a CR before every LF.
+constexpr std::int64_t EncodedCrLfBufferSize(std::int64_t byteCount)
+{
+    return EncodedBufferSize(byteCount) + byteCount / 48 + 1;
+}
+
 // Buffer size for decoding a text of `textLength` characters: three bytes per four
 // significant characters, never more than three quarters of the text.
 constexpr std::int64_t DecodedBufferSize(std::int64_t textLength)
@@ -26,6 +32,10 @@ constexpr std::int64_t DecodedBufferSize(std::int64_t textLength)
 // EncodedBufferSize(count) bytes. An LF follows every sixteenth full group; so an empty
 // input gives "\n", and a length that is a multiple of 48 ends in an empty line.
 void EncodeBase64(const std::uint8_t *bytes, std::int32_t count, char *text);
+
+// The same with CR LF for every LF, as the lines stand in a skin file; `text` must hold
+// EncodedCrLfBufferSize(count) bytes.
+void EncodeBase64CrLf(const std::uint8_t *bytes, std::int32_t count, char *text);
 
 // Decodes the NUL-terminated `text` into `bytes`, which must hold
 // DecodedBufferSize(strlen(text)) bytes, and sets `count` to the number of bytes that
