@@ -4,6 +4,7 @@
 #include "skin/BitmapError.h"
 #include "skin/BmpHeader.h"
 #include "skin/FileBytes.h"
+#include "skin/TrueColorRows.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -35,9 +36,8 @@ QImage decodePlainTrueColor(const QByteArray &file, const BmpHeader &header)
     const auto *data = reinterpret_cast<const uchar *>(file.constData()) + header.dataOffset;
     for (int y = 0; y < header.height; ++y) {
         const uchar *in = data + stride * (header.topDown ? y : header.height - 1 - y);
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < header.width; ++x, in += bytesPerPixel)
-            out[x] = qRgb(in[2], in[1], in[0]);
+        ConvertTrueColorRow(ActiveSimdLevel(), in, bytesPerPixel,
+                            reinterpret_cast<QRgb *>(image.scanLine(y)), header.width);
     }
     return image;
 }
