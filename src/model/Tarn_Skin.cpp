@@ -84,9 +84,9 @@ void Tarn_Skin::ResetTileIndices()
 
 void Tarn_Skin::LoadFile(const QByteArray &skinFile, const QString &imageFolder)
 {
-    Load(IniText::fromBytes(skinFile), imageFolder, [&skinFile](int kind) -> std::optional<Bitmap> {
+    Load(IniText::fromBytes(skinFile), imageFolder, [this](int kind) -> std::optional<Bitmap> {
         const char *marker = kind == 0 ? SkinFormat::ImageMarker : SkinFormat::BackgroundMarker;
-        const auto bytes = ReadImbeddedBytes(skinFile, marker);
+        const auto bytes = ReadImbeddedBytes(*Ini, marker);
         if (!bytes)
             return std::nullopt;
         return Bitmap::fromBmp(*bytes, SkinFormat::blockName(marker));

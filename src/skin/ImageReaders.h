@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/Bitmap.h"
+#include "skin/IniText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,10 @@ std::optional<Bitmap> ReadImbeddedImage(const QByteArray &file, QByteArrayView m
 
 // The block's bytes, decoded from base64 but not yet as a bitmap; nothing as above.
 std::optional<QByteArray> ReadImbeddedBytes(const QByteArray &file, QByteArrayView marker);
+
+// The same for a skin file indexed as INI text: its section headers are the only lines that
+// can open or end a block, so the file is not searched again.
+std::optional<QByteArray> ReadImbeddedBytes(const IniText &ini, QByteArrayView marker);
 
 // The same for the skin file at `skinPath`. Throws FileReadError when it can't be read.
 std::optional<Bitmap> ReadImbeddedImage(const QString &skinPath, QByteArrayView marker);

@@ -52,6 +52,9 @@ public:
     QList<QByteArray> lines() const;
     const QByteArray &text() const { return m_text; }
 
+    // Where each section header line starts, in the order of the text.
+    const std::vector<qsizetype> &headerLineStarts() const { return m_headerStarts; }
+
 private:
     // The index holds a few bytes for each section header and each key line, whatever the
     // text's shape: the names stay in the text, found again by a hash of their folded form.
