@@ -1,7 +1,7 @@
 // DecodeBase64 on any text, with the vector kernels forced off (scalar) and on (each level
-// the CPU has): every run gives the same count and bytes, and with a buffer of exactly the
-// size the formula gives, none writes past it. The same bytes encode to the same text at
-// every level, with LF and with CR LF, and decode back.
+// the CPU has): every run gives the same count and bytes, also decoding over the text
+// itself, and with a buffer of exactly the size the formula gives, none writes past it. The same
+// bytes encode to the same text at every level, with LF and with CR LF, and decode back.
 #include "skin/Base64.h"
 #include "skin/Base64Kernels.h"
 
@@ -27,6 +27,17 @@ std::vector<std::uint8_t> decodeWith(SimdLevel level, const std::vector<char> &t
     return bytes;
 }
 
+// The same over the text's own buffer.
+std::vector<std::uint8_t> decodeInPlace(SimdLevel level, std::vector<char> text, std::size_t length)
+{
+    std::int32_t count = -1;
+    DecodeBase64With(level, text.data(), length, reinterpret_cast<std::uint8_t *>(text.data()),
+                     count);
+    if (count < 0 || static_cast<std::size_t>(count) > DecodedBufferSize(std::int64_t(length)))
+        std::abort();
+    return std::vector<std::uint8_t>(text.begin(), text.begin() + count);
+}
+
 std::string encodeWith(SimdLevel level, const std::uint8_t *data, std::size_t size, bool crLf)
 {
     const auto length = static_cast<std::int64_t>(size);
@@ -48,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<std::uint8_t> scalar = decodeWith(SimdLevel::Scalar, text, length);
     for (const SimdLevel level : Levels) {
         // Over the whole input too: a NUL inside the length ends the text all the same.
-        if (decodeWith(level, text, length) != scalar || decodeWith(level, text, size) != scalar)
+        if (decodeWith(level, text, length) != scalar || decodeWith(level, text, size) != scalar ||
+            decodeInPlace(level, text, length) != scalar)
             std::abort();
     }
     std::vector<std::uint8_t> bytes(

@@ -117,18 +117,22 @@ inline void putGroup(std::uint32_t v, std::uint8_t *out)
     out[2] = static_cast<std::uint8_t>(v);
 }
 
-// Decodes 64 alphabet characters into 48 bytes; false, with `out` partly written, when any
-// of them is not an alphabet character.
+// Decodes 64 alphabet characters into 48 bytes; false, with nothing written, when any of
+// them is not an alphabet character (the characters may then be read again, also when
+// `out` is the text itself).
 inline bool decodeLine(const unsigned char *in, std::uint8_t *out)
 {
+    std::uint32_t groups[GroupsPerLine];
     std::uint32_t error = 0;
-    for (int g = 0; g < GroupsPerLine; ++g, in += 4, out += 3) {
-        const std::uint32_t v =
-            Shifted0[in[0]] | Shifted1[in[1]] | Shifted2[in[2]] | Shifted3[in[3]];
-        error |= v;
-        putGroup(v, out);
+    for (int g = 0; g < GroupsPerLine; ++g, in += 4) {
+        groups[g] = Shifted0[in[0]] | Shifted1[in[1]] | Shifted2[in[2]] | Shifted3[in[3]];
+        error |= groups[g];
     }
-    return (error & NotAlphabet) == 0;
+    if (error & NotAlphabet)
+        return false;
+    for (int g = 0; g < GroupsPerLine; ++g, out += 3)
+        putGroup(groups[g], out);
+    return true;
 }
 
 inline std::size_t firstNonAlphabet(const unsigned char *in)

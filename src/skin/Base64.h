@@ -48,6 +48,8 @@ void EncodeBase64CrLf(const std::uint8_t *bytes, std::int32_t count, char *text)
 // - An incomplete last group of two or three significant characters is decoded as if it
 //   were padded, giving one or two bytes; a single character left over gives nothing.
 //   Nothing is read past the NUL.
+// `bytes` may be `text` itself: every byte is written behind the characters still to be
+// read, so a block decodes over its own text.
 void DecodeBase64(const char *text, std::uint8_t *bytes, std::int32_t &count);
 
 // The same for a text of known length; a NUL inside it ends the text as above.

@@ -51,6 +51,16 @@ Decoded decodeWith(SimdLevel level, const std::string &text)
     return decoded(bytes, count);
 }
 
+// The same over the text's own buffer.
+Decoded decodeInPlace(SimdLevel level, const std::string &text)
+{
+    std::vector<std::uint8_t> buffer(text.begin(), text.end());
+    std::int32_t count = -1;
+    DecodeBase64With(level, reinterpret_cast<const char *>(buffer.data()), text.size(),
+                     buffer.data(), count);
+    return decoded(buffer, count);
+}
+
 std::string encodeWith(SimdLevel level, const std::string &bytes, bool crLf)
 {
     const auto size = static_cast<std::int64_t>(bytes.size());
@@ -131,6 +141,23 @@ Decoded referenceDecode(const std::string &text)
     if (groups > 0)
         count -= (c3 == '=') + (c2 == '=');
     return {out.substr(0, static_cast<std::size_t>(count)), count};
+}
+
+// Every level, into a buffer of its own and over the text itself, gives what the
+// character loop gives.
+testing::AssertionResult everyLevelDecodesAsTheReference(const std::string &text)
+{
+    const Decoded reference = referenceDecode(text);
+    for (const SimdLevel level : Levels) {
+        for (const bool inPlace : {false, true}) {
+            const Decoded d = inPlace ? decodeInPlace(level, text) : decodeWith(level, text);
+            if (d.count != reference.count || d.bytes != reference.bytes)
+                return testing::AssertionFailure()
+                       << levelName(level) << (inPlace ? " in place" : "") << " gives " << d.count
+                       << " bytes, the character loop " << reference.count;
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 } // namespace
@@ -253,13 +280,8 @@ TEST(Base64, EveryLevelGivesExactlyWhatTheCharacterLoopGives)
         const int insertions = round % 4 == 0 ? 0 : static_cast<int>(random() % 6);
         for (int n = 0; n < insertions && !text.empty(); ++n)
             text.insert(random() % text.size(), 1, noise[random() % noise.size()]);
-        const Decoded reference = referenceDecode(text);
-        for (const SimdLevel level : Levels) {
-            const Decoded d = decodeWith(level, text);
-            ASSERT_EQ(d.count, reference.count) << "round " << round << " " << levelName(level);
-            ASSERT_EQ(d.bytes, reference.bytes) << "round " << round << " " << levelName(level);
-        }
-        ASSERT_EQ(decode(text).bytes, reference.bytes) << "round " << round;
+        ASSERT_TRUE(everyLevelDecodesAsTheReference(text)) << "round " << round;
+        ASSERT_EQ(decode(text).bytes, referenceDecode(text).bytes) << "round " << round;
     }
 }
 
@@ -275,14 +297,7 @@ TEST(Base64, EveryByteAtEveryPositionOfABlock)
         for (int value = 0; value < 256; ++value) {
             std::string text = block;
             text[at] = static_cast<char>(value);
-            const Decoded reference = referenceDecode(text);
-            for (const SimdLevel level : Levels) {
-                const Decoded d = decodeWith(level, text);
-                ASSERT_EQ(d.count, reference.count)
-                    << "byte " << value << " at " << at << " " << levelName(level);
-                ASSERT_EQ(d.bytes, reference.bytes)
-                    << "byte " << value << " at " << at << " " << levelName(level);
-            }
+            ASSERT_TRUE(everyLevelDecodesAsTheReference(text)) << "byte " << value << " at " << at;
         }
     }
 }
@@ -303,14 +318,8 @@ TEST(Base64, EveryLineShapeCutAtEveryLength)
             for (std::size_t at = 0; at < plain.size(); at += columns)
                 text += plain.substr(at, columns) + lineEnd;
             for (std::size_t length = 0; length <= text.size(); ++length) {
-                const std::string cut = text.substr(0, length);
-                const Decoded reference = referenceDecode(cut);
-                for (const SimdLevel level : Levels) {
-                    const Decoded d = decodeWith(level, cut);
-                    ASSERT_EQ(d.bytes, reference.bytes)
-                        << columns << " columns, cut at " << length << " " << levelName(level);
-                    ASSERT_EQ(d.count, reference.count);
-                }
+                ASSERT_TRUE(everyLevelDecodesAsTheReference(text.substr(0, length)))
+                    << columns << " columns, cut at " << length;
             }
         }
     }
