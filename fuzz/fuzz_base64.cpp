@@ -33,7 +33,7 @@ std::vector<std::uint8_t> decodeInPlace(SimdLevel level, std::vector<char> text,
     std::int32_t count = -1;
     DecodeBase64With(level, text.data(), length, reinterpret_cast<std::uint8_t *>(text.data()),
                      count);
-    if (count < 0 || static_cast<std::size_t>(count) > DecodedBufferSize(std::int64_t(length)))
+    if (count < 0 || count > DecodedBufferSize(static_cast<std::int64_t>(length)))
         std::abort();
     return std::vector<std::uint8_t>(text.begin(), text.begin() + count);
 }
