@@ -106,9 +106,12 @@ SkinCheck::Result SkinCheck::check(const QByteArray &file)
         QFile skinFile;
         if (!OpenFileForReading(skinFile, file, name))
             return {file, nullptr, {}, u"%1 doesn't exist"_s.arg(name)};
-        const QByteArray bytes = ReadOpenFile(skinFile, MaxFileSize, name);
-        auto skin = std::make_shared<Tarn_Skin>(bytes, QFileInfo(name).path(), name, 0);
-        return {file, std::move(skin), SkinFormat::longLines(bytes), {}};
+        QByteArray bytes = ReadOpenFile(skinFile, MaxFileSize, name);
+        QList<int> longLines = SkinFormat::longLines(bytes);
+        // The skin takes the bytes over: nothing is saved, so its images need no BMP file.
+        auto skin = std::make_shared<Tarn_Skin>(std::move(bytes), QFileInfo(name).path(), name, 0,
+                                                Tarn_Skin::ImageFiles::Dropped);
+        return {file, std::move(skin), std::move(longLines), {}};
     } catch (const std::exception &e) {
         return {file, nullptr, {}, QString::fromLocal8Bit(e.what())};
     }

@@ -332,6 +332,39 @@ void IniText::DeleteKey(QByteArrayView section, QByteArrayView key)
     splice(s->bodyStart, body.size(), kept);
 }
 
+void IniText::dropSkippedLines()
+{
+    auto keptLength = [this](qsizetype start) {
+        return lineEndAt(start) - start + 2;
+    };
+    qsizetype kept = 0;
+    for (const qsizetype start : m_headerStarts)
+        kept += keptLength(start);
+    for (const KeyLine &key : m_keys)
+        kept += keptLength(key.lineStart);
+    if (kept > m_text.size() / 2)
+        return;
+    QByteArray text;
+    text.reserve(kept);
+    auto append = [&](qsizetype start) {
+        text += QByteArrayView(m_text).sliced(start, lineEndAt(start) - start);
+        text += "\r\n";
+    };
+    // The key lines of each section stand between its header and the next.
+    auto key = m_keys.cbegin();
+    std::vector<qsizetype> sectionKeys;
+    for (quint32 number = 0; number < m_headerStarts.size(); ++number) {
+        append(m_headerStarts[number]);
+        sectionKeys.clear();
+        for (; key != m_keys.cend() && key->section == number; ++key)
+            sectionKeys.push_back(key->lineStart);
+        std::sort(sectionKeys.begin(), sectionKeys.end());
+        std::for_each(sectionKeys.begin(), sectionKeys.end(), append);
+    }
+    m_text = text;
+    index();
+}
+
 QList<QByteArray> IniText::lines() const
 {
     QList<QByteArray> result;
