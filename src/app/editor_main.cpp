@@ -1,5 +1,6 @@
 #include "desktop/BrowserLauncher.h"
 #include "desktop/FileAssociation.h"
+#include "editor/FirstPaintExit.h"
 #include "editor/QtDialogs.h"
 #include "editor/TMain.h"
 #include "help/TAboutBox.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 
 #include <exception>
 #include <memory>
@@ -57,6 +59,7 @@ int main(int argc, char **argv)
         BGView = std::make_unique<TBGView>(Main.get());
         Main->setViewers(ImgViewer.get(), BGView.get());
         QObject::connect(Main.get(), &TMain::closed, &app, &QApplication::quit);
+        FirstPaintExit::installIfAsked(*Main->findChild<QPlainTextEdit *>(QStringLiteral("Edit")));
         Main->show();
         const int code = app.exec();
         BGView.reset();
