@@ -3,7 +3,6 @@
 #include "editor/FirstPaintExit.h"
 #include "editor/QtDialogs.h"
 #include "editor/TMain.h"
-#include "help/TAboutBox.h"
 #include "help/Version.h"
 #include "skin/QuietMessages.h"
 #include "viewers/TBGView.h"
@@ -15,13 +14,14 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QThreadPool>
 
 #include <exception>
 #include <memory>
 
-// The program's windows, created in this order and kept for the whole run.
+// The program's windows, created in this order and kept for the whole run. No About box
+// is made at start: "About ..." makes one of its own when asked.
 static std::unique_ptr<TMain> Main;
-static std::unique_ptr<TAboutBox> AboutBox; // never shown: "About ..." makes one of its own
 static std::unique_ptr<TImgViewer> ImgViewer;
 static std::unique_ptr<TBGView> BGView;
 
@@ -54,7 +54,6 @@ int main(int argc, char **argv)
         registerFileType(exeDir);
         Main = std::make_unique<TMain>(
             TMain::Environment{exeDir, startDir, arguments, &dialogs, &StartDetached});
-        AboutBox = std::make_unique<TAboutBox>(nullptr, [](const QString &) {});
         ImgViewer = std::make_unique<TImgViewer>(*Main, Main.get());
         BGView = std::make_unique<TBGView>(Main.get());
         Main->setViewers(ImgViewer.get(), BGView.get());
@@ -64,7 +63,6 @@ int main(int argc, char **argv)
         const int code = app.exec();
         BGView.reset();
         ImgViewer.reset();
-        AboutBox.reset();
         Main.reset();
         return code;
     } catch (const std::exception &e) {
