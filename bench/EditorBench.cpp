@@ -1,7 +1,14 @@
 #include "BenchInputs.h"
 #include "document/SkinDocument.h"
+#include "editor/SkinHighlighter.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include <memory>
 
 using namespace BenchInputs;
 
@@ -20,5 +27,65 @@ void BM_OpenAndValidate(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * largeStripBmp().size());
 }
 BENCHMARK(BM_OpenAndValidate);
+
+// What the findings list does once typing pauses: the model's validation of the document as
+// it stands, the lines of its findings and the lint; to be read against BM_LoadSkin.
+void BM_RefreshFindings(benchmark::State &state)
+{
+    SkinDocument document;
+    document.OpenSkin(largeSkinPath());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document.Validate().size());
+    state.SetBytesProcessed(state.iterations() * largeStripBmp().size());
+}
+BENCHMARK(BM_RefreshFindings);
+
+// The same on a text of 10,000 lines, each a key that the lint looks at.
+void BM_RefreshFindingsLargeText(benchmark::State &state)
+{
+    SkinDocument document;
+    document.OpenSkin(largeSkinPath());
+    QTextCursor cursor(&document.text());
+    cursor.movePosition(QTextCursor::End);
+    for (int i = 0; i < 10'000; ++i)
+        cursor.insertText(i % 3 ? QStringLiteral("\nMan_Up = 1") : QStringLiteral("\nMan_Upp = 1"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document.Validate().size());
+}
+BENCHMARK(BM_RefreshFindingsLargeText)->Unit(benchmark::kMillisecond);
+
+QApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "skin_bench";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// One character typed and taken back in the middle of a text of 10,000 lines, with the
+// highlighter (argument 1) or without (0).
+void BM_TypeInLargeText(benchmark::State &state)
+{
+    application();
+    QStringList lines = {QStringLiteral("[SKIN]")};
+    for (int i = 1; i < 10'000; ++i)
+        lines.append(i % 3 ? QStringLiteral("Man_Up = %1").arg(i % 50)
+                           : QStringLiteral("; a comment on line %1").arg(i));
+    QPlainTextEdit edit;
+    edit.setPlainText(lines.join(u'\n'));
+    std::unique_ptr<SkinHighlighter> highlighter;
+    if (state.range(0))
+        highlighter = std::make_unique<SkinHighlighter>(edit);
+    QTextCursor cursor(edit.document()->findBlockByNumber(5'000));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    for (auto _ : state) {
+        cursor.insertText(QStringLiteral("7"));
+        cursor.deletePreviousChar();
+    }
+}
+BENCHMARK(BM_TypeInLargeText)->Arg(0)->Arg(1);
 
 } // namespace

@@ -1,8 +1,12 @@
-// The skin model on any skin bytes, then its tile operations: findings or BitmapError,
-// never a crash, whatever the keys say. A load that drops the images' BMP files finds the
-// same messages and images.
+// The skin model on any skin bytes, with the lines of its findings and the lint, then its
+// tile operations: findings or BitmapError, never a crash, whatever the keys say. A load
+// that drops the images' BMP files finds the same messages and images.
+#include "model/SkinFindings.h"
+#include "model/SkinLint.h"
+#include "model/SkinOutline.h"
 #include "model/Tarn_Skin.h"
 #include "skin/BitmapError.h"
+#include "skin/SkinFormat.h"
 
 #include <QPainter>
 
@@ -48,6 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!dropped || !sameLoad(skin, *dropped))
             std::abort();
         skin.GetMessages();
+        const SkinOutline outline(SkinFormat::ReadTextPart(file));
+        SkinFindings::report(skin, outline, SkinFormat::blockLine(file, SkinFormat::ImageMarker));
+        SkinLint::warnings(outline);
         skin.GetImageFileName(0);
         skin.BuildTiles(7, true);
         for (int goal = -1; goal < 3; ++goal) {

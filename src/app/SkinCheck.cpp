@@ -1,8 +1,13 @@
 #include "app/SkinCheck.h"
 
+#include "app/CheckFormat.h"
+#include "app/CheckOptions.h"
 #include "model/SkinFindings.h"
+#include "model/SkinLint.h"
+#include "model/SkinOutline.h"
 #include "model/Tarn_Skin.h"
 #include "skin/FileBytes.h"
+#include "skin/FileReadError.h"
 #include "skin/SkinFormat.h"
 
 #include <QFile>
@@ -12,11 +17,11 @@
 
 #include <exception>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString Usage = u"usage: tarnby-skin-check [--json] FILE..."_s;
 
 QJsonValue tileIndex(int index)
 {
@@ -78,122 +83,110 @@ void addTileKeys(QJsonObject &json, const Tarn_Skin &skin)
     json.insert(u"copyright"_s, value(skin.copyright()));
 }
 
-} // namespace
-
-// The report goes out in one write per file, and the first write that fails ends it.
-class Report
+// Standard input has no size to go by: it is read to its end and refused past the cap.
+QByteArray readStandardInput()
 {
-public:
-    explicit Report(QIODevice &device) : m_device(device) {}
-
-    void write(const QByteArray &bytes)
-    {
-        if (!m_failed && m_device.write(bytes) != bytes.size())
-            m_failed = true;
-    }
-    bool failed() const { return m_failed; }
-    QString errorString() const { return m_device.errorString(); }
-
-private:
-    QIODevice &m_device;
-    bool m_failed = false;
-};
-
-SkinCheck::Result SkinCheck::check(const QByteArray &file)
-{
-    const QString name = QFile::decodeName(file);
-    try {
-        QFile skinFile;
-        if (!OpenFileForReading(skinFile, file, name))
-            return {file, nullptr, {}, u"%1 doesn't exist"_s.arg(name)};
-        QByteArray bytes = ReadOpenFile(skinFile, MaxFileSize, name);
-        QList<int> longLines = SkinFormat::longLines(bytes);
-        // The skin takes the bytes over: nothing is saved, so its images need no BMP file.
-        auto skin = std::make_shared<Tarn_Skin>(std::move(bytes), QFileInfo(name).path(), name, 0,
-                                                Tarn_Skin::ImageFiles::Dropped);
-        return {file, std::move(skin), std::move(longLines), {}};
-    } catch (const std::exception &e) {
-        return {file, nullptr, {}, QString::fromLocal8Bit(e.what())};
+    QFile in;
+    in.open(STDIN_FILENO, QIODevice::ReadOnly);
+    QByteArray bytes;
+    for (;;) {
+        const QByteArray chunk = in.read(qint64{1} << 20);
+        if (in.error() != QFileDevice::NoError)
+            throw FileReadError(
+                u"Cannot read standard input: %1"_s.arg(in.errorString()).toStdString());
+        if (chunk.isEmpty())
+            return bytes;
+        if (bytes.size() + chunk.size() > MaxFileSize)
+            throw FileReadError("Standard input is too large (at most 512 MiB)");
+        bytes += chunk;
     }
 }
 
-QJsonObject SkinCheck::toJson(const Result &result)
+} // namespace
+
+SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint)
+{
+    const QString name = QFile::decodeName(file);
+    try {
+        QByteArray bytes;
+        if (file == "-") {
+            bytes = readStandardInput();
+        } else {
+            QFile skinFile;
+            if (!OpenFileForReading(skinFile, file, name))
+                return {file, nullptr, {}, {}, u"%1 doesn't exist"_s.arg(name)};
+            bytes = ReadOpenFile(skinFile, MaxFileSize, name);
+        }
+        const SkinOutline outline(SkinFormat::ReadTextPart(bytes));
+        const int marker = SkinFormat::blockLine(bytes, SkinFormat::ImageMarker);
+        // The skin takes the bytes over: nothing is saved, so its images need no BMP file.
+        auto skin = std::make_shared<Tarn_Skin>(std::move(bytes), QFileInfo(name).path(), name, 0,
+                                                Tarn_Skin::ImageFiles::Dropped);
+        return {file,
+                skin,
+                SkinFindings::report(*skin, outline, marker),
+                lint ? SkinLint::warnings(outline) : QList<SkinFinding>(),
+                {}};
+    } catch (const std::exception &e) {
+        return {file, nullptr, {}, {}, QString::fromLocal8Bit(e.what())};
+    }
+}
+
+QJsonObject SkinCheck::toJson(const Result &result, bool lint)
 {
     const QString file = QFile::decodeName(result.file);
     if (!result.skin) {
         return {{u"file"_s, file},
                 {u"ok"_s, false},
                 {u"messages"_s, QJsonArray()},
-                {u"error"_s, result.error}};
+                {u"findings"_s, QJsonArray()},
+                {u"error"_s, result.error},
+                {u"version"_s, CheckFormat::JsonVersion}};
     }
     const Tarn_Skin &skin = *result.skin;
-    const QStringList findings = SkinFindings::findings(skin, result.longLines);
+    QStringList messages;
+    for (const SkinFinding &finding : result.report) {
+        if (finding.severity != SkinFinding::Ok)
+            messages.append(finding.message);
+    }
     QJsonObject json{{u"file"_s, file},
-                     {u"ok"_s, findings.isEmpty()},
-                     {u"messages"_s, QJsonArray::fromStringList(findings)},
+                     {u"ok"_s, messages.isEmpty() && result.warnings.isEmpty()},
+                     {u"messages"_s, QJsonArray::fromStringList(messages)},
+                     {u"findings"_s, CheckFormat::findingsJson(result.report + result.warnings)},
+                     {u"version"_s, CheckFormat::JsonVersion},
                      {u"image"_s, imageJson(skin.GetImage(0))},
                      {u"background"_s, imageJson(skin.GetImage(1))},
                      {u"imageFile"_s, skin.GetImageFileName(0)},
                      {u"backgroundFile"_s, skin.GetImageFileName(1)},
                      {u"tileCount"_s, skin.tileCount()}};
     addTileKeys(json, skin);
+    if (lint) {
+        QStringList warnings;
+        for (const SkinFinding &warning : result.warnings)
+            warnings.append(warning.message);
+        json.insert(u"warnings"_s, QJsonArray::fromStringList(warnings));
+    }
     return json;
 }
 
-int SkinCheck::run(const QByteArrayList &arguments, QIODevice &out, QIODevice &err)
+SkinCheck::FileReport SkinCheck::checkFile(const QByteArray &file, const CheckOptions &options)
 {
-    Report report(out);
-    Report errors(err);
-    bool json = false;
-    bool optionsDone = false;
-    QByteArrayList files;
-    for (const QByteArray &argument : arguments) {
-        if (!optionsDone && argument == "--") {
-            optionsDone = true;
-        } else if (!optionsDone && (argument == "-h" || argument == "--help")) {
-            report.write(Usage.toUtf8() + '\n');
-            return report.failed() ? Failed : AllOk;
-        } else if (!optionsDone && argument == "--json") {
-            json = true;
-        } else if (!optionsDone && argument.startsWith('-') && argument != "-") {
-            errors.write("tarnby-skin-check: unknown option " + argument + '\n' + Usage.toUtf8() +
-                         '\n');
-            return Failed;
-        } else {
-            files.append(argument);
-        }
+    const Result result = check(file, options.lint);
+    FileReport report{{}, {}, {}, AllOk};
+    if (!result.skin) {
+        report.status = Failed;
+        report.err = file + ": error: " + result.error.toUtf8() + '\n';
+    } else if (SkinFindings::hasFindings(result.report) || !result.warnings.isEmpty()) {
+        report.status = Findings;
     }
-    if (files.isEmpty()) {
-        errors.write(Usage.toUtf8() + '\n');
-        return Failed;
-    }
+    if (options.format == CheckFormat::Json)
+        report.json = toJson(result, options.lint);
+    else if (result.skin)
+        report.out = CheckFormat::lines(options.format, file, result.report, result.warnings);
+    return report;
+}
 
-    int exitCode = AllOk;
-    QJsonArray results;
-    for (const QByteArray &file : files) {
-        const Result result = check(file);
-        if (!result.skin) {
-            exitCode = Failed;
-            errors.write(file + ": error: " + result.error.toUtf8() + '\n');
-        } else if (!SkinFindings::findings(*result.skin, result.longLines).isEmpty() &&
-                   exitCode == AllOk) {
-            exitCode = Findings;
-        }
-        if (json) {
-            results.append(toJson(result));
-        } else if (result.skin) {
-            QByteArray lines;
-            for (const QString &line : SkinFindings::report(*result.skin, result.longLines))
-                lines += file + ": " + line.toUtf8() + '\n';
-            report.write(lines);
-        }
-    }
-    if (json)
-        report.write(QJsonDocument(results).toJson(QJsonDocument::Indented));
-    if (report.failed()) {
-        errors.write(
-            "tarnby-skin-check: cannot write the report: " + report.errorString().toUtf8() + '\n');
-        return Failed;
-    }
-    return exitCode;
+QByteArray SkinCheck::jsonReport(const QJsonArray &files)
+{
+    return QJsonDocument(files).toJson(QJsonDocument::Indented);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SkinFinding.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QJsonObject>
@@ -8,11 +10,12 @@
 
 #include <memory>
 
-class QIODevice;
+class CheckOptions;
 class Tarn_Skin;
 
-// tarnby-skin-check: loads each skin file given as the editor's validation does and
-// reports the same findings, as text lines or as JSON.
+// The checker's work on one skin file: loads it as the editor's validation does and
+// reports the same findings, as text lines, compiler-style lines, GitHub workflow commands
+// or JSON; with the lint's warnings when asked.
 class SkinCheck
 {
 public:
@@ -23,19 +26,32 @@ public:
         Failed = 2
     };
 
-    // Runs the checker on the arguments after the program name, as the system's bytes;
-    // returns the exit code. A report that can't be written to `out` fails.
-    static int run(const QByteArrayList &arguments, QIODevice &out, QIODevice &err);
+    // What one file adds to the checker's streams and exit status.
+    struct FileReport
+    {
+        QByteArray out;   // the lines for standard output
+        QByteArray err;   // the lines for standard error
+        QJsonObject json; // the file's object of the JSON report
+        ExitCode status;
+    };
+
+    // `file` as given, the system's bytes; "-" reads the skin from standard input, its
+    // images then from the current folder.
+    static FileReport checkFile(const QByteArray &file, const CheckOptions &options);
+
+    // The JSON report of all files, their objects in the order given.
+    static QByteArray jsonReport(const QJsonArray &files);
 
 private:
     struct Result
     {
         QByteArray file;                 // as given
         std::shared_ptr<Tarn_Skin> skin; // null when the file could not be checked
-        QList<int> longLines;
+        QList<SkinFinding> report;       // the model's messages or "Skin is OK", long lines
+        QList<SkinFinding> warnings;     // the lint's, when asked for
         QString error;
     };
 
-    static Result check(const QByteArray &file);
-    static QJsonObject toJson(const Result &result);
+    static Result check(const QByteArray &file, bool lint);
+    static QJsonObject toJson(const Result &result, bool lint);
 };

@@ -1,4 +1,4 @@
-#include "app/SkinCheck.h"
+#include "app/CheckCommand.h"
 #include "skin/QuietMessages.h"
 
 #include <QCoreApplication>
@@ -19,5 +19,5 @@ int main(int argc, char **argv)
     QFile err;
     out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return SkinCheck::run(arguments, out, err);
+    return CheckCommand::run(arguments, out, err);
 }

@@ -1,21 +1,22 @@
+#include "app/EditorOptions.h"
 #include "desktop/BrowserLauncher.h"
 #include "desktop/FileAssociation.h"
 #include "editor/FirstPaintExit.h"
 #include "editor/QtDialogs.h"
 #include "editor/TMain.h"
 #include "help/Version.h"
+#include "skin/NativePath.h"
 #include "skin/QuietMessages.h"
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QThreadPool>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -35,13 +36,35 @@ static void registerFileType(const QString &exeDir)
         QFileInfo(icon).isFile() ? icon : QStringLiteral("tarnby-skintool"), &StartDetached);
 }
 
+static QStringList argumentsOf(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(NativePath::decode(argv[i]));
+    return arguments;
+}
+
+// Help, the version and a usage error go to the terminal, and no window opens.
+static int answer(const EditorOptions &options)
+{
+    const bool refused = options.action == EditorOptions::UsageError;
+    std::FILE *stream = refused ? stderr : stdout;
+    const bool written =
+        std::fputs(options.text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
+    return refused || !written ? 2 : 0;
+}
+
 int main(int argc, char **argv)
 {
     InstallQuietMessageHandler();
+    // --help and --version need no display, which the application does.
+    if (const EditorOptions early = EditorOptions::parse(argumentsOf(argc, argv));
+        early.action == EditorOptions::Help || early.action == EditorOptions::Version)
+        return answer(early);
     QApplication app(argc, argv); // takes its own options out of argv
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QFile::decodeName(argv[i]));
+    const EditorOptions options = EditorOptions::parse(argumentsOf(argc, argv));
+    if (options.action != EditorOptions::Edit)
+        return answer(options);
     QApplication::setApplicationName(QStringLiteral("Tarnby Skin Tool"));
     QApplication::setApplicationVersion(QLatin1StringView(ProgramVersion));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -53,7 +76,7 @@ int main(int argc, char **argv)
         QDir::setCurrent(exeDir);
         registerFileType(exeDir);
         Main = std::make_unique<TMain>(
-            TMain::Environment{exeDir, startDir, arguments, &dialogs, &StartDetached});
+            TMain::Environment{exeDir, startDir, options.arguments, &dialogs, &StartDetached});
         ImgViewer = std::make_unique<TImgViewer>(*Main, Main.get());
         BGView = std::make_unique<TBGView>(Main.get());
         Main->setViewers(ImgViewer.get(), BGView.get());

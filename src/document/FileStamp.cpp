@@ -1,13 +1,17 @@
 #include "document/FileStamp.h"
 
-#include <QFileInfo>
+#include "skin/NativePath.h"
+
+#include <sys/stat.h>
 
 FileStamp FileStamp::of(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // By the system's bytes, so that a name that is no UTF-8 is stamped as well.
+    struct stat status = {};
+    if (::stat(NativePath::encode(path).constData(), &status) != 0)
         return {path, {}, -1};
-    return {path, info.lastModified(), info.size()};
+    const qint64 msecs = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
+    return {path, QDateTime::fromMSecsSinceEpoch(msecs), qint64(status.st_size)};
 }
 
 bool FileStamp::changedOnDisk() const

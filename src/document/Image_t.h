@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/FileStamp.h"
 #include "skin/Bitmap.h"
 
 #include <QByteArray>
@@ -21,4 +22,10 @@ struct Image_t
     // The opened file holds a block for this slot whose image could not be read; saving
     // over the file drops it.
     bool UnreadBlock = false;
+    // The file that the image was read or converted from, as it was then, so that the slot
+    // can follow its changes; no path for an image that only the skin file holds.
+    FileStamp Source;
+    QByteArray ConvertedFrom;  // the format of a source that was converted ("PNG")
+    bool AlphaDropped = false; // the source has pixels that aren't opaque
+    QString SourceProblem;     // why the source could not be read again when it changed
 };

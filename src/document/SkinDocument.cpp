@@ -3,11 +3,14 @@
 #include "document/SkinText.h"
 #include "document/TextLines.h"
 #include "model/SkinFindings.h"
+#include "model/SkinLint.h"
+#include "model/SkinOutline.h"
 #include "model/Tarn_Skin.h"
 #include "skin/AnsiText.h"
 #include "skin/AtomicWrite.h"
 #include "skin/FileBytes.h"
 #include "skin/ImagePath.h"
+#include "skin/NativePath.h"
 #include "skin/SkinFormat.h"
 #include "skin/SkinWriter.h"
 
@@ -15,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
 
 using namespace Qt::StringLiterals;
@@ -59,6 +63,15 @@ QString imagePathProblem(const QString &folder, const QString &imagePath)
 QString errorText(const std::exception &e)
 {
     return QString::fromLocal8Bit(e.what());
+}
+
+// The slot as it is when its image comes from elsewhere than its source file, or none.
+void forgetSource(Image_t &image)
+{
+    image.Source = {};
+    image.ConvertedFrom.clear();
+    image.AlphaDropped = false;
+    image.SourceProblem.clear();
 }
 
 } // namespace
@@ -109,6 +122,8 @@ SkinDocument::SkinDocument(QObject *parent) : QObject(parent)
             m_undo.push(new TextStep(m_text));
     });
     connect(&m_undo, &QUndoStack::indexChanged, this, &SkinDocument::changed);
+    connect(this, &SkinDocument::changed, this, &SkinDocument::watchFiles);
+    connect(&m_watcher, &FileWatcher::fileChanged, this, &SkinDocument::fileChanged);
     connect(&m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) {
         if (clean)
             endTextStep();
@@ -143,6 +158,9 @@ QString SkinDocument::slotText(int kind) const
 void SkinDocument::setSlot(int kind, const Image_t &slot)
 {
     slotRef(kind) = slot;
+    // An undone step's picture of an external file may be older than the file.
+    if (Image_t &image = slotRef(kind); !image.Imbedded)
+        reloadImage(image);
     endTextStep();
     emit changed();
 }
@@ -211,6 +229,10 @@ QString SkinDocument::OpenSkin(const QString &path)
             slot.Imbedded = slot.Bitmap && slot.FileName.isEmpty();
             slot.UnreadBlock =
                 !slot.Imbedded && SkinFormat::hasBlock(bytes, blockMarker(slot.Kind));
+            forgetSource(slot);
+            if (slot.Bitmap && !slot.Imbedded)
+                slot.Source =
+                    FileStamp::of(ResolveImagePath(QFileInfo(path).path(), slot.FileName));
         }
         m_fileName = QFileInfo(path).absoluteFilePath();
         m_stamp = FileStamp::of(m_fileName);
@@ -222,13 +244,41 @@ QString SkinDocument::OpenSkin(const QString &path)
     return {};
 }
 
+QString SkinDocument::Reload()
+{
+    const auto before = m_slots;
+    if (const QString why = OpenSkin(m_fileName); !why.isEmpty())
+        return why;
+    for (const Image_t &old : before) {
+        Image_t &image = slotRef(old.Kind);
+        if (old.Source.path.isEmpty() || !old.Imbedded || !image.Imbedded ||
+            old.Bitmap->toBmp() != image.Bitmap->toBmp())
+            continue;
+        image.Source = old.Source;
+        image.ConvertedFrom = old.ConvertedFrom;
+        image.AlphaDropped = old.AlphaDropped;
+    }
+    emit changed();
+    return {};
+}
+
 // ---- Saving
+
+QString SkinDocument::shownFileName() const
+{
+    return QDir::toNativeSeparators(NativePath::shown(m_fileName));
+}
+
+bool SkinDocument::diskFileChanged() const
+{
+    return m_fileName == m_stamp.path && m_stamp.changedOnDisk();
+}
 
 QStringList SkinDocument::SaveQuestions() const
 {
     if (m_fileName != m_stamp.path)
         return {};
-    const QString name = QDir::toNativeSeparators(m_fileName);
+    const QString name = shownFileName();
     QStringList questions;
     if (slot(Strip).UnreadBlock || slot(Background).UnreadBlock)
         questions.append(u"The skin file %1 holds image data that could not be read. Saving the "
@@ -258,8 +308,7 @@ QString SkinDocument::SaveSkin()
                                 background.Imbedded ? &*background.Bitmap : nullptr);
     // A failed save never leaves a damaged skin behind: the old file stays as it was.
     if (const QString why = WriteFileAtomically(m_fileName, bytes); !why.isEmpty())
-        return u"Can't save the skin to \"%1\": %2"_s.arg(QDir::toNativeSeparators(m_fileName),
-                                                          why);
+        return u"Can't save the skin to \"%1\": %2"_s.arg(shownFileName(), why);
     m_stamp = FileStamp::of(m_fileName);
     for (Image_t &slot : m_slots)
         slot.UnreadBlock = false;
@@ -323,22 +372,30 @@ void SkinDocument::changeSlot(int kind, const Image_t &slot, const QString &keyV
     m_undo.endMacro();
 }
 
-QString SkinDocument::AssignImage(int kind, const QString &path)
+QString SkinDocument::AssignImage(int kind, const QString &path, ImageImport::LowDepth lowDepth)
 {
-    if (const QString problem = imagePathProblem(folder(), path); !problem.isEmpty())
-        return problem;
     Image_t image = slot(kind);
     try {
-        // Read before the slot changes: a file that is no bitmap leaves the slot as it was.
-        image.Bitmap = Bitmap::fromFile(path);
+        // Read before the slot changes: a file that is no image leaves the slot as it was.
+        ImageImport::Image read = ImageImport::read(path, lowDepth);
+        image.Bitmap = std::move(read.bitmap);
+        image.ConvertedFrom = read.convertedFrom;
+        image.AlphaDropped = read.alphaDropped;
     } catch (const std::exception &e) {
         return errorText(e);
     }
+    // A key can only name a file that the game reads: a converted image is embedded.
+    image.Imbedded = !image.ConvertedFrom.isEmpty();
+    if (!image.Imbedded) {
+        if (const QString problem = imagePathProblem(folder(), path); !problem.isEmpty())
+            return problem;
+    }
     image.TileCount = tileCountOf(*image.Bitmap);
-    image.FileName = path;
-    image.Imbedded = false;
+    image.FileName = image.Imbedded ? QString() : path;
     image.UnreadBlock = false;
-    changeSlot(kind, image, RelativeImagePath(folder(), path));
+    image.Source = FileStamp::of(QFileInfo(path).absoluteFilePath());
+    image.SourceProblem.clear();
+    changeSlot(kind, image, image.Imbedded ? QString() : RelativeImagePath(folder(), path));
     return {};
 }
 
@@ -348,6 +405,7 @@ void SkinDocument::ImbedImage(int kind)
     image.Imbedded = image.Bitmap.has_value();
     image.FileName.clear();
     image.UnreadBlock = false;
+    forgetSource(image);
     changeSlot(kind, image, {});
 }
 
@@ -363,6 +421,8 @@ QString SkinDocument::ExportImage(int kind, const QString &path)
         return u"Can't export the image to \"%1\": %2"_s.arg(QDir::toNativeSeparators(path), why);
     image.FileName = path;
     image.Imbedded = false;
+    forgetSource(image);
+    image.Source = FileStamp::of(QFileInfo(path).absoluteFilePath());
     changeSlot(kind, image, RelativeImagePath(folder(), path));
     return {};
 }
@@ -374,20 +434,72 @@ void SkinDocument::RemoveBackground()
     image.Imbedded = false;
     image.FileName.clear();
     image.UnreadBlock = false;
+    forgetSource(image);
     changeSlot(Background, image, {});
 }
 
 // ---- Validation
 
-QStringList SkinDocument::Validate() const
+QList<SkinFinding> SkinDocument::Validate() const
 {
     const QList<QByteArray> text = SkinText::toFileLinesLossy(lines());
     const Image_t &strip = slot(Strip);
     const Image_t &background = slot(Background);
     const QString name = m_fileName.isEmpty() ? u"Untitled.skn"_s : m_fileName;
-    const Tarn_Skin skin(text, strip.Imbedded ? &*strip.Bitmap : nullptr,
-                         background.Imbedded ? &*background.Bitmap : nullptr, folder(), name, 0);
-    return SkinFindings::report(skin, SkinFormat::longLines(text));
+    const SkinOutline outline(text);
+    QList<SkinFinding> findings;
+    try {
+        const Tarn_Skin skin(text, strip.Imbedded ? &*strip.Bitmap : nullptr,
+                             background.Imbedded ? &*background.Bitmap : nullptr, folder(), name,
+                             0);
+        // A save writes the strip's block right behind the text.
+        const int marker = strip.Imbedded ? static_cast<int>(text.size()) + 1 : 0;
+        findings = SkinFindings::report(skin, outline, marker);
+    } catch (const std::exception &e) {
+        // An external image that is broken is a finding like any other.
+        findings = {{errorText(e), 0, {}, SkinFinding::Error}};
+    }
+    findings += SkinLint::warnings(outline);
+    for (const SkinFinding &note : imageNotes()) {
+        const bool known = std::any_of(findings.begin(), findings.end(), [&](const auto &finding) {
+            return finding.message == note.message;
+        });
+        if (!known)
+            findings.append(note);
+    }
+    return findings;
+}
+
+QList<SkinFinding> SkinDocument::imageNotes() const
+{
+    QList<SkinFinding> notes;
+    for (const Image_t &image : m_slots) {
+        const QString name = QFileInfo(image.Source.path).fileName();
+        if (!image.Imbedded) {
+            // Validation reads the file itself, and finds the same.
+            if (!image.SourceProblem.isEmpty())
+                notes.append({image.SourceProblem, 0, {}, SkinFinding::Error});
+            continue;
+        }
+        if (!image.SourceProblem.isEmpty())
+            notes.append({image.SourceProblem + u"; the skin keeps the image converted before"_s,
+                          0,
+                          {},
+                          SkinFinding::Warning});
+        if (!image.ConvertedFrom.isEmpty())
+            notes.append({u"%1: converted from %2, embedded"_s.arg(
+                              name, QString::fromLatin1(image.ConvertedFrom)),
+                          0,
+                          {},
+                          SkinFinding::Ok});
+        if (image.AlphaDropped)
+            notes.append({u"%1: the game ignores alpha; transparency comes from each tile's "
+                          "bottom-left pixel"_s.arg(name),
+                          0,
+                          {},
+                          SkinFinding::Warning});
+    }
+    return notes;
 }
 
 QString SkinDocument::unreadBlocksNote() const
@@ -395,4 +507,67 @@ QString SkinDocument::unreadBlocksNote() const
     if (!slot(Strip).UnreadBlock && !slot(Background).UnreadBlock)
         return {};
     return u"The file holds image data that could not be read; saving the skin drops it"_s;
+}
+
+// ---- Changes on disk
+
+void SkinDocument::watchFiles()
+{
+    QStringList files;
+    if (!m_fileName.isEmpty())
+        files.append(m_fileName);
+    for (const Image_t &image : m_slots) {
+        if (!image.Source.path.isEmpty())
+            files.append(image.Source.path);
+    }
+    m_watcher.setFiles(files);
+}
+
+void SkinDocument::fileChanged(const QString &path)
+{
+    if (path == m_fileName) {
+        if (diskFileChanged())
+            emit fileChangedOnDisk();
+        return;
+    }
+    bool reloaded = false;
+    for (const int kind : {Strip, Background}) {
+        Image_t image = slot(kind);
+        if (image.Source.path != path || !reloadImage(image))
+            continue;
+        reloaded = true;
+        // A new picture of an embedded image changes what a save writes: a step of the
+        // history. An external file's picture only follows the file.
+        if (image.Imbedded && image.SourceProblem.isEmpty())
+            m_undo.push(new SlotStep(*this, kind, image));
+        else
+            setSlot(kind, image);
+    }
+    if (reloaded)
+        emit imagesReloaded();
+}
+
+// Reads the image's source again when it differs from what was read; false when it
+// doesn't. A source that can't be read keeps the picture and records why.
+bool SkinDocument::reloadImage(Image_t &image)
+{
+    const FileStamp now = FileStamp::of(image.Source.path);
+    if (image.Source.path.isEmpty() || now == image.Source)
+        return false;
+    image.Source = now;
+    try {
+        if (image.Imbedded) {
+            ImageImport::Image read = ImageImport::read(now.path, ImageImport::LowDepth::Convert);
+            image.Bitmap = std::move(read.bitmap);
+            image.ConvertedFrom = read.convertedFrom;
+            image.AlphaDropped = read.alphaDropped;
+        } else {
+            image.Bitmap = Bitmap::fromFile(now.path);
+        }
+        image.TileCount = tileCountOf(*image.Bitmap);
+        image.SourceProblem.clear();
+    } catch (const std::exception &e) {
+        image.SourceProblem = errorText(e);
+    }
+    return true;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "document/FileStamp.h"
+#include "document/FileWatcher.h"
 #include "document/Image_t.h"
+#include "model/SkinFinding.h"
+#include "skin/ImageImport.h"
 
 #include <QObject>
 #include <QStringList>
@@ -38,6 +41,8 @@ public:
     QString folder() const;
     // Differs from the file as last opened or saved.
     bool isChanged() const { return !m_undo.isClean(); }
+    // Another program has changed the document's file since it was opened or saved.
+    bool diskFileChanged() const;
 
     // What a slot's box shows: "No Image", "[IMBEDDED]", or the image's key value.
     QString slotText(int kind) const;
@@ -49,6 +54,10 @@ public:
     // Opens the skin file at `path`, read once for its text and its images; on failure the
     // document stays as it was.
     QString OpenSkin(const QString &path);
+
+    // Opens the document's file again, as another program left it. A converted image that
+    // the file holds as it was converted still follows its source.
+    QString Reload();
 
     // The questions to answer Yes before a save over the document's own file: whether to
     // drop image data that could not be read, and whether to overwrite another program's
@@ -64,36 +73,54 @@ public:
     void WriteSkinKey(const QString &section, const QString &key, const QString &value);
     void SetTransparent(int tile, bool transparent);
 
-    // The image commands of the slot of `kind`.
-    QString AssignImage(int kind, const QString &path);
+    // The image commands of the slot of `kind`. Assign takes a BMP of 24 bits or more as
+    // it is and links it; any other image that can be read, and a BMP below 24 bits when
+    // `lowDepth` says so, is converted and embedded. Either way the slot follows the file's
+    // changes on disk until another image is assigned.
+    QString AssignImage(int kind, const QString &path,
+                        ImageImport::LowDepth lowDepth = ImageImport::LowDepth::Keep);
     void ImbedImage(int kind);
     QString ExportImage(int kind, const QString &path);
     void RemoveBackground();
 
     // The skin model's findings on the document as it stands, or "Skin is OK", then a line
-    // for each text line that the game's readers can't hold.
-    QStringList Validate() const;
+    // for each text line that the game's readers can't hold, then the lint's warnings; each
+    // with the line it belongs to, as in the file that a save would write.
+    QList<SkinFinding> Validate() const;
     // A note for the user when the opened file holds image data that could not be read.
     QString unreadBlocksNote() const;
 
+    // What the user should know of the slots' sources: conversions, dropped alpha, a
+    // source that could not be read again. Validate() ends with these.
+    QList<SkinFinding> imageNotes() const;
+
     // After any change of the text, the slots, the file name or the changed state.
     Q_SIGNAL void changed();
+    // A slot has read its changed source again, or has found it gone or broken.
+    Q_SIGNAL void imagesReloaded();
+    // Another program has changed the document's file since it was opened or saved.
+    Q_SIGNAL void fileChangedOnDisk();
 
 private:
     class SlotStep;
     class TextStep;
 
     Image_t &slotRef(int kind) { return m_slots.at(static_cast<std::size_t>(kind)); }
+    QString shownFileName() const;
     void setSlot(int kind, const Image_t &slot);
     void endTextStep();
     void changeSlot(int kind, const Image_t &slot, const QString &keyValue);
     void resetText(const QList<QByteArray> &lines);
     void rebaseImageKeys(const QString &oldFolder);
+    void watchFiles();
+    void fileChanged(const QString &path);
+    bool reloadImage(Image_t &image);
 
     QTextDocument m_text;
     QUndoStack m_undo;
     std::array<Image_t, 2> m_slots;
     QString m_fileName;
     FileStamp m_stamp; // the document's file as last opened or saved
+    FileWatcher m_watcher;
     bool m_loading = false;
 };

@@ -1,5 +1,7 @@
 #include "editor/EditorRules.h"
 
+#include "skin/NativePath.h"
+
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -8,8 +10,9 @@ namespace EditorRules {
 
 QString Caption(const QString &skinFileName, bool changed)
 {
-    const QString name =
-        skinFileName.isEmpty() ? u"Untitled.skn"_s : QFileInfo(skinFileName).fileName();
+    const QString name = skinFileName.isEmpty()
+                             ? u"Untitled.skn"_s
+                             : NativePath::shown(QFileInfo(skinFileName).fileName());
     return QLatin1StringView(ProgramCaption) + " ["_L1 + name + (changed ? "*]"_L1 : "]"_L1);
 }
 

@@ -1,12 +1,17 @@
 #include "editor/TMain.h"
 
 #include "desktop/BrowserLauncher.h"
+#include "editor/DropHandler.h"
 #include "editor/EditorRules.h"
 #include "editor/ExposeWatcher.h"
+#include "editor/FindingsList.h"
+#include "editor/SkinFileReloader.h"
+#include "editor/SkinHighlighter.h"
 #include "editor/SlotIcons.h"
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
+#include "skin/FileBytes.h"
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
 
@@ -41,8 +46,10 @@ const QString SkinFilter = u"Skin Files (*.skn);;All Files (*)"_s;
 TMain::TMain(const Environment &environment)
     : Env(environment),
       Dialogs(*environment.dialogs), OpenSkinDlg{u"Open Skin File"_s, SkinFilter, u"skn"_s, {}},
-      SaveSkinDlg{u"Save Skin"_s, SkinFilter, u"skn"_s, {}},
-      OpenImgDlg{u"Assign Image File"_s, u"Image File (*.bmp);;Any File (*)"_s, u"bmp"_s, {}},
+      SaveSkinDlg{u"Save Skin"_s, SkinFilter, u"skn"_s, {}}, OpenImgDlg{u"Assign Image File"_s,
+                                                                        ImageImport::dialogFilter(),
+                                                                        u"bmp"_s,
+                                                                        {}},
       SaveImgDlg{u"Save Image"_s, u"Image Files (*.bmp);;All Files (*)"_s, u"bmp"_s, {}}
 {
     setObjectName(u"Main"_s);
@@ -52,6 +59,15 @@ TMain::TMain(const Environment &environment)
     createMenus();
 
     connect(&Doc, &SkinDocument::changed, this, &TMain::refresh);
+    connect(&Doc, &SkinDocument::imagesReloaded, this, &TMain::ValidateSkin);
+    new SkinFileReloader(*this, Doc, Dialogs, *Edit, [this] { ValidateSkin(); });
+    auto *drops = new DropHandler(
+        *this,
+        {{Label2, SkinFile, AssSkin, ImbedSkin, ExportSkin},
+         {Label1, BackGFile, AssBackG, ImbedBackG, ExportBackG, RemoveBackG}},
+        {std::bind_front(&TMain::OpenSkinFile, this),
+         std::bind_front(&TMain::AssignImageFile, this), std::bind_front(&TMain::error, this)});
+    drops->watch(Edit->viewport());
     UpdateCommands();
 }
 
@@ -113,11 +129,9 @@ void TMain::createComponents()
     Edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     Edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Status = new QPlainTextEdit(Splitter1);
+    Status = new FindingsList(Doc, *Edit, Splitter1);
     Status->setObjectName(u"Status"_s);
-    Status->setReadOnly(true);
-    Status->setFocusPolicy(Qt::ClickFocus);
-    Status->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    new SkinHighlighter(*Edit);
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setSizes({265, 76});
     panelLayout->addWidget(Splitter1);
@@ -243,8 +257,8 @@ void TMain::createMenus()
              {&TMain::RemoveBack_m, "RemoveBack_m", "Remove background", "", "", 0,
               &TMain::RemoveBack_mClick},
              {nullptr, "N2", nullptr, nullptr, nullptr, 0, nullptr},
-             {&TMain::Validate1, "Validate1", "Validate Skin", "", "Check the validity of the skin",
-              Help::Validate, &TMain::Validate1Click},
+             {&TMain::Validate1, "Validate1", "Validate Skin", "F7",
+              "Check the validity of the skin", Help::Validate, &TMain::Validate1Click},
          }},
         {"Help1",
          "&Help",
@@ -313,6 +327,7 @@ void TMain::guarded(const std::function<void()> &command)
 {
     try {
         command();
+        Status->refresh();
     } catch (const std::exception &e) {
         error(QString::fromLocal8Bit(e.what()));
     }
@@ -347,7 +362,7 @@ void TMain::FormShow()
     QString path = Env.arguments.first();
     if (QDir::isRelativePath(path)) {
         for (const QString &folder : {Env.startDir, Env.exeDir}) {
-            if (const QString found = QDir(folder).filePath(path); QFileInfo(found).isFile()) {
+            if (const QString found = QDir(folder).filePath(path); IsRegularFile(found)) {
                 path = found;
                 break;
             }
@@ -527,6 +542,14 @@ void TMain::OpenClick()
     OpenSkin(path);
 }
 
+void TMain::OpenSkinFile(const QString &path)
+{
+    guarded([&] {
+        if (QuerySave())
+            OpenSkin(path);
+    });
+}
+
 bool TMain::OpenSkin(const QString &path)
 {
     if (const QString why = Doc.OpenSkin(path); !why.isEmpty()) {
@@ -536,8 +559,6 @@ bool TMain::OpenSkin(const QString &path)
     Edit->moveCursor(QTextCursor::Start);
     ShowImages();
     ValidateSkin();
-    if (const QString note = Doc.unreadBlocksNote(); !note.isEmpty())
-        Status->appendPlainText(note);
     return true;
 }
 
@@ -616,6 +637,7 @@ QString TMain::ReadSkinKey(const QString &section, const QString &key)
 void TMain::SetTransparent(int tile, bool transparent)
 {
     Doc.SetTransparent(tile, transparent);
+    Status->refresh();
 }
 
 // ---- Validation
@@ -627,7 +649,7 @@ void TMain::Validate1Click()
 
 void TMain::ValidateSkin()
 {
-    Status->setPlainText(Doc.Validate().join(u'\n'));
+    Status->refresh();
 }
 
 // ---- Image commands
@@ -675,23 +697,50 @@ void TMain::ShowImages()
 
 void TMain::AssignImage(int kind)
 {
-    if (Doc.fileName().isEmpty()) {
-        if (Dialogs.question(this, u"You must save the skin before assigning an image! Continue?"_s,
-                             u"Confirm"_s, false) == UserDialogs::Answer::Yes)
-            SaveAs();
-        if (Doc.fileName().isEmpty())
-            return;
-    }
+    if (!titledForImages())
+        return;
     UserDialogs::FileDialog dialog = OpenImgDlg;
     dialog.start = documentFolder();
-    const QString path = Dialogs.openFile(this, dialog);
-    if (path.isEmpty())
-        return;
-    if (const QString why = Doc.AssignImage(kind, path); !why.isEmpty()) {
+    if (const QString path = Dialogs.openFile(this, dialog); !path.isEmpty())
+        assignFile(kind, path);
+}
+
+void TMain::AssignImageFile(int kind, const QString &path)
+{
+    guarded([&] {
+        if (titledForImages())
+            assignFile(kind, path);
+    });
+}
+
+// External images are named from the skin's folder: the skin must have one.
+bool TMain::titledForImages()
+{
+    if (Doc.fileName().isEmpty() &&
+        Dialogs.question(this, u"You must save the skin before assigning an image! Continue?"_s,
+                         u"Confirm"_s, false) == UserDialogs::Answer::Yes)
+        SaveAs();
+    return !Doc.fileName().isEmpty();
+}
+
+void TMain::assignFile(int kind, const QString &path)
+{
+    auto lowDepth = ImageImport::LowDepth::Keep;
+    if (const int bits = ImageImport::lowBmpDepth(path); bits > 0) {
+        const QString question =
+            u"%1 has %2 bits per pixel, and the game reads only BMP files of 24 bits or more. "
+            "Convert to 24 bit? The converted image is embedded in the skin; No keeps the file "
+            "as it is."_s.arg(QDir::toNativeSeparators(path))
+                .arg(bits);
+        if (Dialogs.question(this, question, u"Confirm"_s, false) == UserDialogs::Answer::Yes)
+            lowDepth = ImageImport::LowDepth::Convert;
+    }
+    if (const QString why = Doc.AssignImage(kind, path, lowDepth); !why.isEmpty()) {
         error(why);
         return;
     }
     ShowImages();
+    ValidateSkin();
 }
 
 void TMain::ImbedImage(int kind)

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QAction;
+class FindingsList;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,8 @@ public:
     // Opens the skin file at `path` as the document; false, with the document kept, when
     // there is no file there.
     bool OpenSkin(const QString &path);
+    // Open without the file dialog, as from a drop: after the save question.
+    void OpenSkinFile(const QString &path);
 
     // Asks whether to save the changes, and saves on Yes; false means: stop the action
     // that asked, also when the save did not happen.
@@ -82,6 +85,8 @@ public:
 
     void ShowImages();
     void AssignImage(int kind);
+    // Assign without the file dialog: the image at `path`, as from a drop.
+    void AssignImageFile(int kind, const QString &path);
     void ImbedImage(int kind);
     void ExportImage(int kind);
     void RemoveBackGClick();
@@ -126,6 +131,9 @@ private:
     void UpdateCommands();
     void showTextContextMenu(const QPoint &at);
 
+    bool titledForImages();
+    void assignFile(int kind, const QString &path);
+
     bool Save();
     bool SaveAs();
     bool saveDocument();
@@ -166,7 +174,7 @@ private:
     QWidget *Panel1;
     QPlainTextEdit *Edit;
     QSplitter *Splitter1;
-    QPlainTextEdit *Status;
+    FindingsList *Status;
 
     QAction *New1;
     QAction *NewfromTemplate1;

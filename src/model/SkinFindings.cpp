@@ -1,6 +1,12 @@
 #include "model/SkinFindings.h"
 
+#include "model/SkinKeys.h"
+#include "model/SkinOutline.h"
 #include "model/Tarn_Skin.h"
+#include "skin/AnsiText.h"
+#include "skin/SkinFormat.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -8,24 +14,48 @@ namespace SkinFindings {
 
 namespace {
 
-QStringList withLongLines(QStringList lines, const QList<int> &longLines)
+int lineOf(const SkinOutline &text, QByteArrayView key, int imageMarkerLine)
 {
-    for (const int line : longLines)
-        lines.append(u"Line %1 is longer than 99 characters"_s.arg(line));
-    return lines;
+    if (key.isEmpty())
+        return 1;
+    const QByteArrayView section = SkinKeys::sectionOf(key);
+    const int keyLine = text.keyLine(section, key);
+    if (key == "Image_File" && (!keyLine || text.line(keyLine).value.isEmpty()) &&
+        imageMarkerLine > 0)
+        return imageMarkerLine;
+    if (keyLine)
+        return keyLine;
+    return std::max(text.sectionLine(section), 1);
 }
 
 } // namespace
 
-QStringList findings(const Tarn_Skin &skin, const QList<int> &longLines)
+QList<SkinFinding> report(const Tarn_Skin &skin, const SkinOutline &text, int imageMarkerLine)
 {
-    return withLongLines(skin.GetMessages(), longLines);
+    QList<SkinFinding> findings;
+    const QStringList &messages = skin.GetMessages();
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        const QByteArray &key = skin.messageKeys()[i];
+        findings.append({messages[i], lineOf(text, key, imageMarkerLine), QString::fromLatin1(key),
+                         SkinFinding::Error});
+    }
+    if (findings.isEmpty())
+        findings.append({u"Skin is OK"_s, 0, {}, SkinFinding::Ok});
+    for (int number = 1; number <= text.lines().size(); ++number) {
+        const SkinOutline::Line &line = text.line(number);
+        if (line.length <= SkinFormat::GameLineLimit)
+            continue;
+        const bool keyLine = line.kind == IniSyntax::LineKind::Key;
+        findings.append({u"Line %1 is longer than 99 characters"_s.arg(number), number,
+                         keyLine ? AnsiText::toText(line.name) : QString(), SkinFinding::Warning});
+    }
+    return findings;
 }
 
-QStringList report(const Tarn_Skin &skin, const QList<int> &longLines)
+bool hasFindings(const QList<SkinFinding> &findings)
 {
-    const QStringList messages = skin.GetMessages();
-    return withLongLines(messages.isEmpty() ? QStringList{u"Skin is OK"_s} : messages, longLines);
+    return std::any_of(findings.begin(), findings.end(),
+                       [](const SkinFinding &f) { return f.severity != SkinFinding::Ok; });
 }
 
 } // namespace SkinFindings

@@ -1,19 +1,24 @@
 #pragma once
 
-#include <QList>
-#include <QStringList>
+#include "model/SkinFinding.h"
 
+#include <QList>
+
+class SkinOutline;
 class Tarn_Skin;
 
 // What the editor's validation and the checker report on a loaded skin, by one rule.
 namespace SkinFindings {
 
-// The model's messages, then "Line N is longer than 99 characters" for each of
-// `longLines` (SkinFormat::longLines), the lines of the text part that the game's readers
-// can't hold; empty when the skin is OK.
-QStringList findings(const Tarn_Skin &skin, const QList<int> &longLines);
+// The model's messages, or "Skin is OK" when it has none, then "Line N is longer than 99
+// characters" for each line of the text part that the game's readers can't hold. Each
+// points at the line it belongs to: the key it names; for a missing key, its section's
+// header (line 1 without the section); for a message on the tile strip, the Image_File
+// key when it names a file, else `imageMarkerLine`, the strip's block marker (0 when the
+// skin has none).
+QList<SkinFinding> report(const Tarn_Skin &skin, const SkinOutline &text, int imageMarkerLine);
 
-// The same, with "Skin is OK" where the model's messages would stand when it has none.
-QStringList report(const Tarn_Skin &skin, const QList<int> &longLines);
+// Whether any of them is a finding, not "Skin is OK".
+bool hasFindings(const QList<SkinFinding> &findings);
 
 } // namespace SkinFindings

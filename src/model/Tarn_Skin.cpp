@@ -18,6 +18,8 @@ namespace {
 constexpr char Skin[] = "SKIN";
 constexpr char Description[] = "DESCRIPTION";
 constexpr const char *DirectionNames[] = {"Up", "Right", "Down", "Left"};
+// What messages on the tile strip are about.
+constexpr char ImageKey[] = "Image_File";
 
 int clampedWeight(int weight)
 {
@@ -115,19 +117,19 @@ void Tarn_Skin::Load(IniText ini, const QString &imageFolder, const EmbeddedImag
     Ini = std::move(ini);
     Image = ReadImage(imageFolder, 0, embedded);
     if (!Image) {
-        AddMessage(u"No imbedded or external image"_s);
+        AddMessage(u"No imbedded or external image"_s, ImageKey);
         return;
     }
     Background = ReadImage(imageFolder, 1, embedded);
 
     if (Image->bitsPerPixel() != 24 && Image->bitsPerPixel() != 32)
-        AddMessage(u"Color depth is less than 24 bit"_s);
+        AddMessage(u"Color depth is less than 24 bit"_s, ImageKey);
     ImageTileSize = Image->height();
     TileCount = Image->width() / Image->height();
     if (Image->width() % Image->height() != 0)
-        AddMessage(u"Image width is not a multiple of image height"_s);
+        AddMessage(u"Image width is not a multiple of image height"_s, ImageKey);
     if (TileCount > MaxTiles)
-        AddMessage(u"Image has more than %1 tiles"_s.arg(MaxTiles));
+        AddMessage(u"Image has more than %1 tiles"_s.arg(MaxTiles), ImageKey);
 
     ReadTransparency();
     ReadTileRoles();
@@ -144,8 +146,7 @@ void Tarn_Skin::Load(IniText ini, const QString &imageFolder, const EmbeddedImag
 std::optional<Bitmap> Tarn_Skin::ReadImage(const QString &imageFolder, int kind,
                                            const EmbeddedImage &embedded) const
 {
-    const QByteArray value =
-        Ini->ReadString(Skin, kind == 0 ? "Image_File" : "Background_File", {});
+    const QByteArray value = Ini->ReadString(Skin, kind == 0 ? ImageKey : "Background_File", {});
     if (value.isEmpty())
         return embedded(kind);
     return LoadImageFile(ResolveImagePath(imageFolder, AnsiText::toText(value)));
@@ -155,7 +156,7 @@ void Tarn_Skin::ReadTransparency()
 {
     const QByteArray value = Ini->ReadString(Skin, "Transparent", {});
     if (!value.isEmpty() && value.size() != TileCount)
-        AddMessage(u"Transparent string does not match number of images"_s);
+        AddMessage(u"Transparent string does not match number of images"_s, "Transparent");
     TileTransparent.fill(false);
     const auto flags = std::min<qsizetype>(value.size(), MaxTiles);
     for (qsizetype i = 0; i < flags; ++i)
@@ -201,7 +202,7 @@ void Tarn_Skin::CheckManTiles()
         for (int d = Up; d < NoDirection; ++d) {
             for (const int index : onGoal[d]) {
                 if (index < 0 || index >= TileCount) {
-                    AddMessage(u"There are no valid Man image(s)"_s);
+                    AddMessage(u"There are no valid Man image(s)"_s, "Man");
                     return;
                 }
             }
@@ -229,10 +230,10 @@ void Tarn_Skin::ReadDescription()
 {
     Title = AnsiText::toText(Ini->ReadString(Description, "Title", {}));
     if (Title.isEmpty())
-        AddMessage(u"Title is missing"_s);
+        AddMessage(u"Title is missing"_s, "Title");
     Copyright = AnsiText::toText(Ini->ReadString(Description, "Copyright", {}));
     if (Copyright.isEmpty())
-        AddMessage(u"Copyright is missing"_s);
+        AddMessage(u"Copyright is missing"_s, "Copyright");
 }
 
 bool Tarn_Skin::ReadTileKey(const QByteArray &key, int &field, int defaultValue)
@@ -240,21 +241,22 @@ bool Tarn_Skin::ReadTileKey(const QByteArray &key, int &field, int defaultValue)
     if (Ini->ValueExists(Skin, key)) {
         field = Ini->ReadInteger(Skin, key, defaultValue);
         if (field < 0 || field >= TileCount) {
-            AddMessage("Value of "_L1 + QString::fromLatin1(key) + " is out of range"_L1);
+            AddMessage("Value of "_L1 + QString::fromLatin1(key) + " is out of range"_L1, key);
             field = 0;
         }
         return true;
     }
     if (defaultValue == TileKeyRequired)
-        AddMessage(QString::fromLatin1(key) + " is missing"_L1);
+        AddMessage(QString::fromLatin1(key) + " is missing"_L1, key);
     else if (defaultValue != TileKeyOptional)
         field = defaultValue;
     return false;
 }
 
-void Tarn_Skin::AddMessage(const QString &message)
+void Tarn_Skin::AddMessage(const QString &message, QByteArrayView key)
 {
     Messages.append(message);
+    MessageKeys.append(key.toByteArray());
 }
 
 const Bitmap *Tarn_Skin::GetImage(int kind) const

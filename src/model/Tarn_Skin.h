@@ -69,6 +69,9 @@ public:
 
     // The findings of the load; empty when the skin passed every check.
     const QStringList &GetMessages() const { return Messages; }
+    // The key each message is about, in step with GetMessages(): the key it names, or
+    // "Image_File" for one on the tile strip; empty for none.
+    const QList<QByteArray> &messageKeys() const { return MessageKeys; }
 
     // The tile strip (kind 0) or the background (kind 1), or null.
     const Bitmap *GetImage(int kind) const;
@@ -142,7 +145,7 @@ private:
     void ReadWalls();
     void ReadDescription();
     bool ReadTileKey(const QByteArray &key, int &field, int defaultValue);
-    void AddMessage(const QString &message);
+    void AddMessage(const QString &message, QByteArrayView key = {});
 
     int manTileIndex(int onGoal, int direction, int pushing);
 
@@ -173,4 +176,5 @@ private:
     QString Title;
     QString Copyright;
     QStringList Messages;
+    QList<QByteArray> MessageKeys;
 };

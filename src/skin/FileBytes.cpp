@@ -1,6 +1,7 @@
 #include "skin/FileBytes.h"
 
 #include "skin/FileReadError.h"
+#include "skin/NativePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +25,7 @@ namespace {
 
 QString shownName(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return QDir::toNativeSeparators(NativePath::shown(path));
 }
 
 } // namespace
@@ -59,7 +60,7 @@ bool OpenFileForReading(QFile &file, const QByteArray &nativePath, const QString
 
 bool OpenFileForReading(QFile &file, const QString &path)
 {
-    return OpenFileForReading(file, QFile::encodeName(path), shownName(path));
+    return OpenFileForReading(file, NativePath::encode(path), shownName(path));
 }
 
 void OpenExistingFile(QFile &file, const QByteArray &nativePath, const QString &name)
@@ -71,7 +72,7 @@ void OpenExistingFile(QFile &file, const QByteArray &nativePath, const QString &
 
 void OpenExistingFile(QFile &file, const QString &path)
 {
-    OpenExistingFile(file, QFile::encodeName(path), shownName(path));
+    OpenExistingFile(file, NativePath::encode(path), shownName(path));
 }
 
 QString FileProblem(const QByteArray &nativePath, const QString &name)
@@ -88,7 +89,13 @@ QString FileProblem(const QByteArray &nativePath, const QString &name)
 
 QString FileProblem(const QString &path)
 {
-    return FileProblem(QFile::encodeName(path), shownName(path));
+    return FileProblem(NativePath::encode(path), shownName(path));
+}
+
+bool IsRegularFile(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(NativePath::encode(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 QByteArray ReadOpenFile(QFile &file, qint64 maxBytes, const QString &name)
@@ -110,5 +117,5 @@ QByteArray ReadFileBytes(const QByteArray &nativePath, const QString &name)
 
 QByteArray ReadFileBytes(const QString &path)
 {
-    return ReadFileBytes(QFile::encodeName(path), shownName(path));
+    return ReadFileBytes(NativePath::encode(path), shownName(path));
 }

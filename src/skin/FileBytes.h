@@ -30,6 +30,9 @@ void OpenExistingFile(QFile &file, const QString &path);
 QString FileProblem(const QByteArray &nativePath, const QString &name);
 QString FileProblem(const QString &path);
 
+// Whether `path` names a regular file (readable or not).
+bool IsRegularFile(const QString &path);
+
 // At most `maxBytes` bytes from the current position of an open file. Throws
 // FileReadError "Cannot read file "NAME": REASON".
 QByteArray ReadOpenFile(QFile &file, qint64 maxBytes, const QString &name);

@@ -1,10 +1,10 @@
 #include "skin/IniText.h"
 
+#include "skin/IniSyntax.h"
 #include "skin/LineSplitter.h"
 
 #include <algorithm>
 #include <bit>
-#include <charconv>
 #include <cstring>
 #include <tuple>
 
@@ -14,21 +14,10 @@
 
 namespace {
 
-char asciiLower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Names match as the profile functions match them: blanks around them and ASCII letter
-// case don't count.
-bool sameName(QByteArrayView a, QByteArrayView b)
-{
-    a = a.trimmed();
-    b = b.trimmed();
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return asciiLower(x) == asciiLower(y);
-           });
-}
+using IniSyntax::asciiLower;
+using IniSyntax::headerName;
+using IniSyntax::leadingBlanks;
+using IniSyntax::sameName;
 
 // FNV-1a of the name as sameName compares it.
 quint32 nameHash(QByteArrayView name)
@@ -37,36 +26,6 @@ quint32 nameHash(QByteArrayView name)
     for (const char c : name.trimmed())
         hash = (hash ^ static_cast<unsigned char>(asciiLower(c))) * 16777619u;
     return hash;
-}
-
-qsizetype leadingBlanks(QByteArrayView line)
-{
-    qsizetype i = 0;
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-        ++i;
-    return i;
-}
-
-// The name in a header line: what stands after the "[" up to the next "]".
-QByteArrayView headerName(QByteArrayView line)
-{
-    QByteArrayView name = line.sliced(leadingBlanks(line) + 1);
-    const qsizetype close = name.indexOf(']');
-    return close >= 0 ? name.first(close) : name;
-}
-
-std::optional<int> parseDecimal(QByteArrayView text)
-{
-    // from_chars takes a minus sign but no plus sign
-    if (text.startsWith('+') && text.size() > 1 && text[1] != '-')
-        text = text.sliced(1);
-    const char *first = text.data();
-    const char *last = first + text.size();
-    int value = 0;
-    const auto [end, error] = std::from_chars(first, last, value, 10);
-    if (text.isEmpty() || error != std::errc() || end != last)
-        return std::nullopt;
-    return value;
 }
 
 // Offset of the first `c` in `text` at or after `from`, or the text's size.
@@ -162,19 +121,14 @@ void IniText::index()
 
 void IniText::indexLine(qsizetype start, qsizetype end)
 {
-    const QByteArrayView line = QByteArrayView(m_text).sliced(start, end - start);
-    const qsizetype first = leadingBlanks(line);
-    if (first == line.size() || line[first] == ';')
-        return;
-    if (line[first] == '[') {
-        m_headers.push_back({nameHash(headerName(line)), quint32(m_headerStarts.size())});
+    const IniSyntax::Line line = IniSyntax::read(QByteArrayView(m_text).sliced(start, end - start));
+    if (line.kind == IniSyntax::LineKind::Header) {
+        m_headers.push_back({nameHash(line.name), quint32(m_headerStarts.size())});
         m_headerStarts.push_back(start);
-        return;
+    } else if (line.kind == IniSyntax::LineKind::Key && !m_headerStarts.empty()) {
+        // keys before the first section belong to none
+        m_keys.push_back({quint32(m_headerStarts.size() - 1), nameHash(line.name), start});
     }
-    const qsizetype equals = line.indexOf('=');
-    // keys before the first section belong to none
-    if (equals >= 0 && !m_headerStarts.empty())
-        m_keys.push_back({quint32(m_headerStarts.size() - 1), nameHash(line.first(equals)), start});
 }
 
 // Where the line that starts at `lineStart` ends, before its line end.
@@ -269,7 +223,7 @@ int IniText::ReadInteger(QByteArrayView section, QByteArrayView key, int default
     const auto k = findKey(section, key);
     if (!k)
         return defaultValue;
-    return parseDecimal(QByteArrayView(m_text).sliced(k->valueStart, k->valueLength))
+    return IniSyntax::toInteger(QByteArrayView(m_text).sliced(k->valueStart, k->valueLength))
         .value_or(defaultValue);
 }
 

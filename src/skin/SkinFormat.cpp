@@ -44,12 +44,17 @@ bool isBlockMarker(QByteArrayView line)
 
 bool hasBlock(QByteArrayView file, QByteArrayView marker)
 {
+    return blockLine(file, marker) > 0;
+}
+
+int blockLine(QByteArrayView file, QByteArrayView marker)
+{
     LineSplitter splitter(file);
-    while (!splitter.atEnd()) {
+    for (int number = 1; !splitter.atEnd(); ++number) {
         if (splitter.next().startsWith(marker))
-            return true;
+            return number;
     }
-    return false;
+    return 0;
 }
 
 QList<QByteArray> ReadTextPart(QByteArrayView file)

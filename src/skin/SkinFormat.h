@@ -33,6 +33,9 @@ bool isBlockMarker(QByteArrayView line);
 // Whether a line of `file` begins with `marker`, as the line that opens its block does.
 bool hasBlock(QByteArrayView file, QByteArrayView marker);
 
+// The 1-based number of that line, the first that begins with `marker`; 0 when none does.
+int blockLine(QByteArrayView file, QByteArrayView marker);
+
 // The lines of the text part of `file`: every line before the first line that opens an
 // image block, a last line without line end included.
 QList<QByteArray> ReadTextPart(QByteArrayView file);

@@ -30,14 +30,23 @@ QList<int> candidates(int wanted, int length, int screenStart, int screenEnd,
     return starts;
 }
 
-// Worse the more controls it covers, then when it covers the editor at all, then the
-// farther it is from the wanted place; beside the editor counts nearer than above or below.
-std::tuple<qsizetype, bool, int> cost(const QRect &frame, const QRect &editor,
-                                      const QList<QRect> &controls, QPoint wanted)
+// Worse the more controls it covers, then the more other viewers, then when it covers the
+// editor at all, then the farther it is from the wanted place; beside the editor counts
+// nearer than above or below.
+struct Cost
 {
-    return {coveredCount(frame, controls), frame.intersects(editor),
-            std::abs(frame.left() - wanted.x()) + 2 * std::abs(frame.top() - wanted.y())};
-}
+    const QRect &editor;
+    const QList<QRect> &controls;
+    const QList<QRect> &others;
+    QPoint wanted;
+
+    std::tuple<qsizetype, qsizetype, bool, int> operator()(const QRect &frame) const
+    {
+        return {coveredCount(frame, controls), coveredCount(frame, others),
+                frame.intersects(editor),
+                std::abs(frame.left() - wanted.x()) + 2 * std::abs(frame.top() - wanted.y())};
+    }
+};
 
 } // namespace
 
@@ -54,20 +63,20 @@ QSize clientSize(QSize content, QSize room, int bar)
         .boundedTo(room);
 }
 
-QPoint firstPlace(const QRect &editor, const QList<QRect> &controls, QSize size,
-                  const QRect &screen, double placeDown)
+QPoint firstPlace(const QRect &editor, const QList<QRect> &controls, const QList<QRect> &others,
+                  QSize size, const QRect &screen, double placeDown)
 {
     const QPoint wanted(editor.right() + 1 + Gap,
                         editor.top() + static_cast<int>(placeDown * editor.height()));
-    const QList<QRect> obstacles = QList<QRect>{editor} + controls;
+    const Cost cost{editor, controls, others, wanted};
+    const QList<QRect> obstacles = QList<QRect>{editor} + controls + others;
     QRect best(withinScreen(QRect(wanted, size), screen), size);
     for (const int x :
          candidates(wanted.x(), size.width(), screen.left(), screen.right() + 1, obstacles, true)) {
         for (const int y : candidates(wanted.y(), size.height(), screen.top(), screen.bottom() + 1,
                                       obstacles, false)) {
             const QRect frame(QPoint(x, y), size);
-            if (screen.contains(frame) &&
-                cost(frame, editor, controls, wanted) < cost(best, editor, controls, wanted))
+            if (screen.contains(frame) && cost(frame) < cost(best))
                 best = frame;
         }
     }

@@ -16,9 +16,10 @@ QSize clientSize(QSize content, QSize room, int bar);
 // The top left of a window frame of `size` that is first shown beside the editor's frame
 // `editor`, `placeDown` (0 to 1) of its height below its top: the place within `screen`
 // nearest to that which covers the fewest of `controls` (the editor's menus, buttons
-// and scroll bars), and rather nothing of the editor at all.
-QPoint firstPlace(const QRect &editor, const QList<QRect> &controls, QSize size,
-                  const QRect &screen, double placeDown);
+// and scroll bars), then the fewest of `others` (viewers already shown), and rather
+// nothing of the editor at all.
+QPoint firstPlace(const QRect &editor, const QList<QRect> &controls, const QList<QRect> &others,
+                  QSize size, const QRect &screen, double placeDown);
 
 // `frame` moved the least distance into `screen`; a frame larger than the screen keeps its
 // top left corner on it.

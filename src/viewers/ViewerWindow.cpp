@@ -45,6 +45,17 @@ QList<QRect> controlsOf(const QWidget &editor)
     return controls;
 }
 
+// The frames of the editor's other viewers on the screen, which a new one should not hide.
+QList<QRect> otherViewersOf(const QWidget &editor, const QWidget &viewer)
+{
+    QList<QRect> frames;
+    for (const ViewerWindow *other : editor.findChildren<ViewerWindow *>()) {
+        if (other != &viewer && other->isVisible())
+            frames.append(other->frameGeometry());
+    }
+    return frames;
+}
+
 } // namespace
 
 ViewerWindow::ViewerWindow(const QString &caption, QWidget *parent, double placeDown)
@@ -98,6 +109,7 @@ QMargins ViewerWindow::frameMargins() const
 QPoint ViewerWindow::placeFrame(QSize frame) const
 {
     const QWidget &editor = *parentWidget()->window();
-    return ViewerGeometry::firstPlace(editor.frameGeometry(), controlsOf(editor), frame,
-                                      screenArea(), m_placeDown);
+    return ViewerGeometry::firstPlace(editor.frameGeometry(), controlsOf(editor),
+                                      otherViewersOf(editor, *this), frame, screenArea(),
+                                      m_placeDown);
 }

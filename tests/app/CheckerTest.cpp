@@ -1,3 +1,4 @@
+#include "CheckerProcess.h"
 #include "support/BadInputs.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
@@ -17,27 +18,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct CheckRun
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-// Runs the checker as a program, in `folder`; its standard output goes to `outFile` when
-// one is given.
-CheckRun check(const QStringList &arguments, const QString &folder, const QString &outFile = {})
-{
-    QProcess process;
-    process.setWorkingDirectory(folder);
-    if (!outFile.isEmpty())
-        process.setStandardOutputFile(outFile);
-    process.start(QStringLiteral(TARNBY_CHECKER), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 class Checker : public ::testing::Test
 {
@@ -149,10 +129,20 @@ TEST_F(Checker, GoesOnPastAFileThatCannotBeChecked)
 
 TEST_F(Checker, RefusesBadUsage)
 {
-    for (const QStringList &arguments : {QStringList(), QStringList{u"--bogus"_s, u"good.skn"_s}}) {
-        const CheckRun run = check(arguments, dir.path());
+    const struct
+    {
+        QStringList arguments;
+        QString error;
+    } cases[] = {{{}, u"no FILE given"_s},
+                 {{u"--bogus"_s, u"good.skn"_s}, u"Unknown option 'bogus'."_s},
+                 {{u"-j"_s, u"none"_s, u"good.skn"_s},
+                  u"the number of jobs must be a whole number from 1 to 1024, not 'none'"_s}};
+    for (const auto &c : cases) {
+        const CheckRun run = check(c.arguments, dir.path());
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.contains(u"usage: tarnby-skin-check [--json] FILE..."_s));
+        EXPECT_EQ(run.err, u"tarnby-skin-check: "_s + c.error +
+                               u"\nUsage: tarnby-skin-check [options] FILE...\n"
+                               "Try 'tarnby-skin-check --help' for more information.\n"_s);
         EXPECT_EQ(run.out, QString());
     }
 }
@@ -167,12 +157,14 @@ TEST_F(Checker, ReportsAsJson)
     ASSERT_EQ(report.size(), 4);
 
     const QJsonObject good = report[0].toObject();
-    const QStringList keys = {u"background"_s, u"backgroundFile"_s, u"copyright"_s, u"file"_s,
-                              u"floor"_s,      u"goal"_s,           u"image"_s,     u"imageFile"_s,
-                              u"man"_s,        u"messages"_s,       u"ok"_s,        u"outside"_s,
-                              u"pack"_s,       u"packGoal"_s,       u"tileCount"_s, u"tileSize"_s,
-                              u"title"_s,      u"transparent"_s,    u"wallTop"_s,   u"wallTopX"_s,
-                              u"wallTopY"_s,   u"walls"_s};
+    const QStringList keys = {u"background"_s,  u"backgroundFile"_s, u"copyright"_s,
+                              u"file"_s,        u"findings"_s,       u"floor"_s,
+                              u"goal"_s,        u"image"_s,          u"imageFile"_s,
+                              u"man"_s,         u"messages"_s,       u"ok"_s,
+                              u"outside"_s,     u"pack"_s,           u"packGoal"_s,
+                              u"tileCount"_s,   u"tileSize"_s,       u"title"_s,
+                              u"transparent"_s, u"version"_s,        u"wallTop"_s,
+                              u"wallTopX"_s,    u"wallTopY"_s,       u"walls"_s};
     EXPECT_EQ(good.keys(), keys);
     EXPECT_EQ(good[u"ok"_s], true);
     EXPECT_EQ(good[u"image"_s].toObject(),
@@ -198,10 +190,13 @@ TEST_F(Checker, ReportsAsJson)
     EXPECT_EQ(missing, (QJsonObject{{u"file"_s, u"missing.skn"_s},
                                     {u"ok"_s, false},
                                     {u"messages"_s, QJsonArray()},
-                                    {u"error"_s, u"missing.skn doesn't exist"_s}}));
+                                    {u"findings"_s, QJsonArray()},
+                                    {u"error"_s, u"missing.skn doesn't exist"_s},
+                                    {u"version"_s, 2}}));
 
     const QJsonObject broken = report[3].toObject();
-    EXPECT_EQ(broken.keys(), (QStringList{u"error"_s, u"file"_s, u"messages"_s, u"ok"_s}));
+    EXPECT_EQ(broken.keys(), (QStringList{u"error"_s, u"file"_s, u"findings"_s, u"messages"_s,
+                                          u"ok"_s, u"version"_s}));
     EXPECT_EQ(broken[u"error"_s], u"embedded image: Bitmap image is not valid"_s);
 
     QList<QByteArray> noImage = validSkinText();
@@ -235,4 +230,63 @@ TEST_F(Checker, ReportsOnEveryBadInput)
                 << input.name.toStdString();
     }
     EXPECT_EQ(run.err, errors) << "one line for each file, nothing from Qt";
+}
+
+// The fixtures of tests/data/check in every format, against the expected output beside them.
+TEST(CheckerFormats, MatchTheirGoldenFiles)
+{
+    const QStringList files = {u"clean.skn"_s, u"faulty.skn"_s, u"lint.skn"_s, u"embedded.skn"_s};
+    struct Case
+    {
+        QStringList options;
+        const char *golden;
+    };
+    const Case cases[] = {
+        {{}, "text"},
+        {{u"--format=text"_s}, "text"},
+        {{u"--format=gcc"_s}, "gcc"},
+        {{u"--format=github"_s}, "github"},
+        {{u"--format=json"_s}, "json"},
+        {{u"--json"_s}, "json"},
+        {{u"--lint"_s}, "text-lint"},
+        {{u"--lint"_s, u"--format=gcc"_s}, "gcc-lint"},
+        {{u"--format=github"_s, u"--lint"_s}, "github-lint"},
+        {{u"--lint"_s, u"--json"_s}, "json-lint"},
+    };
+    for (const Case &c : cases) {
+        const CheckRun run = check(c.options + files, testDataPath(u"check"_s));
+        const QString golden = u"check/expected/%1.txt"_s.arg(QLatin1StringView(c.golden));
+        EXPECT_EQ(run.out, QString::fromUtf8(readTestData(golden)))
+            << c.options.join(u' ').toStdString();
+        EXPECT_EQ(run.err, QString());
+        EXPECT_EQ(run.exitCode, 1);
+    }
+}
+
+TEST(CheckerFormats, LintWarningsCountOnlyWithLint)
+{
+    const QString folder = testDataPath(u"check"_s);
+    EXPECT_EQ(check({u"lint.skn"_s}, folder).exitCode, 0);
+    EXPECT_EQ(check({u"--lint"_s, u"lint.skn"_s}, folder).exitCode, 1);
+    const CheckRun clean = check({u"--lint"_s, u"--format=gcc"_s, u"clean.skn"_s}, folder);
+    EXPECT_EQ(clean.out, QString()) << "a clean skin prints nothing";
+    EXPECT_EQ(clean.exitCode, 0);
+    const QJsonObject json =
+        QJsonDocument::fromJson(
+            check({u"--json"_s, u"--lint"_s, u"lint.skn"_s}, folder).out.toUtf8())
+            .array()[0]
+            .toObject();
+    EXPECT_EQ(json[u"ok"_s], false);
+    EXPECT_EQ(json[u"messages"_s].toArray(), QJsonArray());
+    EXPECT_EQ(json[u"warnings"_s].toArray().size(), 4);
+}
+
+TEST(CheckerFormats, GithubCommandsEscapeTheFileName)
+{
+    QTemporaryDir dir;
+    QList<QByteArray> text = validSkinText();
+    text.removeAll("Floor=0");
+    writeFile(dir.filePath(u"a,b:c%.skn"_s), makeSkin(text, makeStripBmp(4, 8)));
+    const CheckRun run = check({u"--format=github"_s, u"a,b:c%.skn"_s}, dir.path());
+    EXPECT_EQ(run.out, u"::error file=a%2Cb%3Ac%25.skn,line=1::Floor is missing\n"_s);
 }

@@ -1,4 +1,5 @@
 #include "document/SkinDocument.h"
+#include "support/FindingPrinters.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
 
@@ -151,9 +152,11 @@ TEST_F(Document, ValidationOfTheDocumentEqualsThatOfItsSavedFile)
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(u"\n; "_s + QString(120, u'x'));
     document.WriteSkinKey(u"SKIN"_s, u"Goal"_s, u"17"_s);
-    const QStringList report = document.Validate();
-    EXPECT_EQ(report, (QStringList{u"Value of Goal is out of range"_s,
-                                   u"Line 12 is longer than 99 characters"_s}));
+    const QList<SkinFinding> report = document.Validate();
+    EXPECT_EQ(report,
+              (QList<SkinFinding>{
+                  {u"Value of Goal is out of range"_s, 3, u"Goal"_s, SkinFinding::Error},
+                  {u"Line 12 is longer than 99 characters"_s, 12, {}, SkinFinding::Warning}}));
     ASSERT_EQ(document.SaveSkin(), QString());
     SkinDocument reopened;
     ASSERT_EQ(reopened.OpenSkin(path(u"Wood.skn"_s)), QString());

@@ -57,9 +57,17 @@ QPlainTextEdit *EditorFixture::edit() const
     return main->findChild<QPlainTextEdit *>(u"Edit"_s);
 }
 
+FindingsList *EditorFixture::findings() const
+{
+    return main->findChild<FindingsList *>(u"Status"_s);
+}
+
 QString EditorFixture::status() const
 {
-    return main->findChild<QPlainTextEdit *>(u"Status"_s)->toPlainText();
+    QStringList texts;
+    for (int row = 0; row < findings()->topLevelItemCount(); ++row)
+        texts.append(findings()->topLevelItem(row)->text(1));
+    return texts.join(u'\n');
 }
 
 void EditorFixture::type(const QString &characters)

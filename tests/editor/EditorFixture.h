@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ScriptedDialogs.h"
+#include "editor/FindingsList.h"
 #include "editor/TMain.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
@@ -33,6 +34,8 @@ protected:
     bool enabled(const char *action) const;
     QPlainTextEdit *edit() const;
     QString text() const { return edit()->toPlainText(); }
+    FindingsList *findings() const;
+    // The findings' texts, one line each.
     QString status() const;
     void type(const QString &characters);
     void trigger(const char *action);

@@ -162,7 +162,13 @@ TEST_F(ImageCommands, FullCycleKeepsTheImageByteForByte)
     const QByteArray original = readTestData(u"bmp/strip-8bit.bmp"_s);
     writeFile(docPath(u"Skins/orig.bmp"_s), original);
     openWood();
+    dialogs.answers = {UserDialogs::Answer::No};
     assign("AssSkin_m", docPath(u"Skins/orig.bmp"_s));
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_TRUE(
+        dialogs.shown[1].text.endsWith(u"Convert to 24 bit? The converted image is "
+                                       "embedded in the skin; No keeps the file as it is."_s));
+    EXPECT_EQ(box("SkinFile"), u"orig.bmp"_s) << "No keeps the file as it is";
     trigger("ImbedSkin_m");
     trigger("Save1");
     start({docPath(u"Skins/Wood.skn"_s)});

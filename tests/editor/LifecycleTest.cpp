@@ -1,4 +1,6 @@
 #include "EditorFixture.h"
+#include "skin/FileBytes.h"
+#include "skin/NativePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +10,7 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -106,6 +109,25 @@ TEST_F(Lifecycle, RelativeArgumentIsLookedUpInTheStartFolderThenTheProgramFolder
     EXPECT_EQ(dialogs.takeMessages(), QStringList{u"None.skn doesn't exist"_s});
 }
 
+TEST_F(Lifecycle, ANameThatIsNoUtf8OpensAndSavesUnderItsOwnBytes)
+{
+    const QByteArray skin = makeSkin(validSkinText(), Strip);
+    const QByteArray native = QFile::encodeName(docs.path()) + "/bad\xff\xfename.skn";
+    writeNativeFile(native, skin);
+
+    start({NativePath::decode("bad\xff\xfename.skn")});
+    EXPECT_EQ(dialogs.takeMessages(), QStringList());
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [bad\uFFFD\uFFFDname.skn]"_s);
+    EXPECT_EQ(box("SkinFile"), u"[IMBEDDED]"_s);
+    type(u"; mine"_s);
+    QTest::keyClick(edit(), Qt::Key_Return);
+    trigger("Save1");
+    EXPECT_EQ(dialogs.takeMessages(), QStringList()) << "not taken for another program's change";
+    EXPECT_EQ(ReadFileBytes(NativePath::decode(native)), "; mine\r\n" + skin);
+    EXPECT_EQ(folderEntries(docs.path()), QList<QByteArray>{"bad\xff\xfename.skn"});
+    ::unlink(native.constData()); // which the temporary folder can't name
+}
+
 TEST_F(Lifecycle, OpenFillsSlotsViewersAndStatus)
 {
     const QString wood = writeWood();
@@ -165,7 +187,7 @@ TEST_F(Lifecycle, CaptionFollowsTheDocumentState)
     EXPECT_EQ(box("SkinFile"), u"No Image"_s);
     EXPECT_FALSE(imgViewer->isVisible());
     expectImageCommands(false, false, false, false, false);
-    EXPECT_EQ(status(), u"Skin is OK"_s) << "the status area keeps its messages";
+    EXPECT_EQ(status(), u"No imbedded or external image"_s) << "the findings follow the document";
     EXPECT_EQ(dialogs.takeMessages(), QStringList());
 }
 

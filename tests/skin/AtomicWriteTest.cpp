@@ -1,11 +1,17 @@
 #include "skin/AtomicWrite.h"
+#include "skin/FileBytes.h"
+#include "skin/NativePath.h"
 #include "support/FullDisk.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -18,6 +24,23 @@ TEST(AtomicWrite, WritesTheWholeFile)
     EXPECT_EQ(WriteFileAtomically(path, "replaced"), QString());
     EXPECT_EQ(readFile(path), "replaced");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{u"Wood.skn"_s});
+}
+
+TEST(AtomicWrite, ANameThatIsNoUtf8IsReplacedByItsBytes)
+{
+    QTemporaryDir dir;
+    const QByteArray native = QFile::encodeName(dir.path()) + "/bad\xff\xfename.skn";
+    const QString path = NativePath::decode(native);
+    EXPECT_EQ(WriteFileAtomically(path, "new"), QString());
+    ASSERT_EQ(::chmod(native.constData(), 0640), 0);
+    EXPECT_EQ(WriteFileAtomically(path, "replaced"), QString());
+    EXPECT_EQ(ReadFileBytes(path), "replaced");
+    struct stat status = {};
+    ASSERT_EQ(::stat(native.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u) << "the old file's permissions stay";
+    EXPECT_EQ(folderEntries(dir.path()), QList<QByteArray>{"bad\xff\xfename.skn"})
+        << "no temporary file is left";
+    ::unlink(native.constData()); // which the temporary folder can't name
 }
 
 TEST(AtomicWrite, AFolderThatIsNotThereIsAnError)

@@ -1,5 +1,6 @@
 #include "skin/FileBytes.h"
 #include "skin/FileReadError.h"
+#include "skin/NativePath.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -59,10 +61,12 @@ TEST(FileBytes, NamesThatAreNoUtf8AreTheSystemsBytes)
 {
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.path()) + "/bad\xff\xfename.skn";
-    FILE *file = std::fopen(path.constData(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fputs("[SKIN]\n", file);
-    std::fclose(file);
+    writeNativeFile(path, "[SKIN]\n");
     EXPECT_EQ(ReadFileBytes(path, u"shown"_s), "[SKIN]\n");
     EXPECT_EQ(FileProblem(path + "x", u"shown"_s), u"shown doesn't exist"_s);
+    const QString name = NativePath::decode(path);
+    EXPECT_EQ(ReadFileBytes(name), "[SKIN]\n");
+    EXPECT_TRUE(IsRegularFile(name));
+    EXPECT_EQ(FileProblem(name + u'x'), NativePath::shown(name) + u"x doesn't exist"_s);
+    ::unlink(path.constData()); // which the temporary folder can't name
 }

@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+
+#include <dirent.h>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -48,4 +52,29 @@ bool runningAsRoot()
 #else
     return false;
 #endif
+}
+
+void writeNativeFile(const QByteArray &path, const QByteArray &bytes)
+{
+    FILE *file = std::fopen(path.constData(), "wb");
+    if (!file || std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file) !=
+                     std::size_t(bytes.size()))
+        qFatal("cannot write %s", path.constData());
+    std::fclose(file);
+}
+
+QList<QByteArray> folderEntries(const QString &folder)
+{
+    QList<QByteArray> names;
+    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        qFatal("cannot list %s", qPrintable(folder));
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include "support/QtPrinters.h"
@@ -18,3 +19,9 @@ bool runningAsRoot();
 // Writes `bytes` to `path`, creating its folder; fails the program when it can't.
 void writeFile(const QString &path, const QByteArray &bytes);
 QByteArray readFile(const QString &path);
+
+// The same for a name that Qt can't spell: the system's bytes.
+void writeNativeFile(const QByteArray &path, const QByteArray &bytes);
+
+// The names in a folder as the system spells them, "." and ".." left out, sorted.
+QList<QByteArray> folderEntries(const QString &folder);

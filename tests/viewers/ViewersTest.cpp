@@ -131,6 +131,7 @@ TEST(ViewerGeometry, FirstPlaceKeepsTheEditorVisible)
         QSize size;
         double placeDown;
         QPoint place;
+        QList<QRect> others = {}; // viewers already on the screen
     };
     const Case cases[] = {
         {"beside on the right", editor, controls, {600, 100}, 0.0, {648, 0}},
@@ -155,10 +156,25 @@ TEST(ViewerGeometry, FirstPlaceKeepsTheEditorVisible)
          0.0,
          {0, 698}},
         {"no room at all: into the screen", editor, controls, {1280, 800}, 0.0, {0, 0}},
+        {"beside, under the viewer already there",
+         editor,
+         controls,
+         {600, 400},
+         0.0,
+         {648, 108},
+         {{648, 0, 600, 100}}},
+        {"under the editor when another viewer fills the right",
+         editor,
+         controls,
+         {600, 100},
+         0.0,
+         {40, 628},
+         {{648, 0, 632, 800}}},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(ViewerGeometry::firstPlace(c.editor, c.controls, c.size, screen, c.placeDown),
-                  c.place)
+        EXPECT_EQ(
+            ViewerGeometry::firstPlace(c.editor, c.controls, c.others, c.size, screen, c.placeDown),
+            c.place)
             << c.name;
     }
 }

@@ -1,0 +1,85 @@
+#include "app/CheckFormat.h"
+
+#include <QJsonObject>
+
+using namespace Qt::StringLiterals;
+
+namespace CheckFormat {
+
+namespace {
+
+constexpr const char *KindNames[] = {"text", "gcc", "github", "json"};
+
+const char *severityName(SkinFinding::Severity severity)
+{
+    return severity == SkinFinding::Error ? "error" : "warning";
+}
+
+// GitHub's workflow commands take "%", CR and LF escaped in the message, and ":" and ","
+// too in a property.
+QByteArray escaped(QByteArray text, bool property)
+{
+    text.replace('%', "%25").replace('\r', "%0D").replace('\n', "%0A");
+    if (property)
+        text.replace(':', "%3A").replace(',', "%2C");
+    return text;
+}
+
+QByteArray line(Kind kind, const QByteArray &file, const SkinFinding &finding, bool lint)
+{
+    const QByteArray message = finding.message.toUtf8();
+    const QByteArray severity = severityName(finding.severity);
+    const QByteArray number = QByteArray::number(finding.line);
+    switch (kind) {
+    case Gcc:
+        return file + ':' + number + ": " + severity + ": " + message + '\n';
+    case Github:
+        return "::" + severity + " file=" + escaped(file, true) + ",line=" + number +
+               "::" + escaped(message, false) + '\n';
+    case Text:
+    case Json:
+        break;
+    }
+    return file + ": " + (lint ? "warning: " : "") + message + '\n';
+}
+
+} // namespace
+
+std::optional<Kind> fromName(QByteArrayView name)
+{
+    for (int kind = Text; kind <= Json; ++kind) {
+        if (name == KindNames[kind])
+            return static_cast<Kind>(kind);
+    }
+    return std::nullopt;
+}
+
+QByteArray lines(Kind kind, const QByteArray &file, const QList<SkinFinding> &report,
+                 const QList<SkinFinding> &warnings)
+{
+    QByteArray text;
+    for (const SkinFinding &finding : report) {
+        if (kind == Text || finding.severity != SkinFinding::Ok)
+            text += line(kind, file, finding, false);
+    }
+    for (const SkinFinding &finding : warnings)
+        text += line(kind, file, finding, true);
+    return text;
+}
+
+QJsonArray findingsJson(const QList<SkinFinding> &findings)
+{
+    QJsonArray array;
+    for (const SkinFinding &finding : findings) {
+        if (finding.severity == SkinFinding::Ok)
+            continue;
+        array.append(
+            QJsonObject{{u"message"_s, finding.message},
+                        {u"line"_s, finding.line},
+                        {u"key"_s, finding.key.isEmpty() ? QJsonValue() : QJsonValue(finding.key)},
+                        {u"severity"_s, QString::fromLatin1(severityName(finding.severity))}});
+    }
+    return array;
+}
+
+} // namespace CheckFormat

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "model/SkinFinding.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QList>
+
+#include <optional>
+
+// The report formats of tarnby-skin-check, for people, editors and CI.
+namespace CheckFormat {
+
+enum Kind
+{
+    Text,   // FILE: MESSAGE, and FILE: warning: TEXT for the lint
+    Gcc,    // FILE:LINE: error: MESSAGE, or warning: for long lines and the lint
+    Github, // ::error file=FILE,line=LINE::MESSAGE workflow commands, or ::warning
+    Json    // an array with one object per file
+};
+
+inline constexpr char Names[] = "text|gcc|github|json";
+
+// The version of the JSON objects' layout, which each object carries.
+inline constexpr int JsonVersion = 2;
+
+// The format of a --format value; nothing for an unknown one.
+std::optional<Kind> fromName(QByteArrayView name);
+
+// The lines on one checked file in a line format (not Json): `report` (the model's messages
+// or "Skin is OK", then the long lines), then the lint's `warnings`. The gcc and github
+// formats leave out "Skin is OK", so a clean skin prints nothing.
+QByteArray lines(Kind kind, const QByteArray &file, const QList<SkinFinding> &report,
+                 const QList<SkinFinding> &warnings);
+
+// [{"message", "line", "key", "severity"}] of the findings, without "Skin is OK"; "key" is
+// null where a finding names none.
+QJsonArray findingsJson(const QList<SkinFinding> &findings);
+
+} // namespace CheckFormat

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/CheckFormat.h"
+
+#include <QByteArrayList>
+#include <QString>
+
+// What the checker was asked to do, from its command line.
+class CheckOptions
+{
+public:
+    enum Action
+    {
+        Check,
+        Help,
+        Version,
+        UsageError
+    };
+
+    // The arguments after the program's name, as the system's bytes.
+    static CheckOptions parse(const QByteArrayList &arguments);
+
+    Action action = Check;
+    QString text; // the help, the version or the usage error, as it is printed
+
+    CheckFormat::Kind format = CheckFormat::Text;
+    bool lint = false; // the lint's warnings too, which then count as findings
+    int jobs = 1;
+    bool recursive = false;
+    QByteArrayList paths; // as given; "-" is standard input
+};

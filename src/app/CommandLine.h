@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+// The conventions that every program of the tool shares on its command line: -h/--help
+// prints the usage on standard output, -v/--version the program's name and version, and
+// a usage error names the program and points at --help. It needs no application object,
+// so that the editor can answer --help without a display.
+class CommandLine
+{
+public:
+    enum Outcome
+    {
+        Run,
+        Help,
+        Version,
+        UsageError
+    };
+
+    // `arguments` as `usage` shows them after "[options]", e.g. "[FILE]".
+    CommandLine(const QString &program, const QString &description, const QString &arguments);
+
+    // For the options and positional arguments of the program.
+    QCommandLineParser &parser() { return m_parser; }
+
+    // Parses the arguments after the program's name. --help and --version win over every
+    // other option and over a usage error, so that they work whatever else is given.
+    Outcome parse(const QStringList &arguments);
+
+    // The whole help: the usage line naming the program, the description, the options.
+    QString helpText() const;
+    // "PROGRAM VERSION".
+    QString versionText() const;
+    // The usage error of the last parse (or `error`), the usage line and a pointer to --help.
+    QString usageErrorText(const QString &error = {}) const;
+
+private:
+    QString usageLine() const;
+
+    QString m_program;
+    QString m_arguments;
+    QCommandLineParser m_parser;
+    QCommandLineOption m_help;
+    QCommandLineOption m_version;
+};

@@ -1,0 +1,34 @@
+#include "app/EditorOptions.h"
+
+#include "app/CommandLine.h"
+
+using namespace Qt::StringLiterals;
+
+EditorOptions EditorOptions::parse(const QStringList &arguments)
+{
+    CommandLine commandLine(u"tarnby-skintool"_s, u"Edits skin files of Tarnby."_s, u"[FILE]"_s);
+    commandLine.parser().addPositionalArgument(
+        u"FILE"_s, u"The skin file to open; further arguments are ignored."_s, u"[FILE]"_s);
+    // Qt's own options are words after one dash (-reverse, -stylesheet): never read as
+    // -r -e -v ..., which would take them for --version or --help before Qt has seen them.
+    commandLine.parser().setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    EditorOptions options;
+    switch (commandLine.parse(arguments)) {
+    case CommandLine::Help:
+        options.action = Help;
+        options.text = commandLine.helpText();
+        break;
+    case CommandLine::Version:
+        options.action = Version;
+        options.text = commandLine.versionText();
+        break;
+    case CommandLine::UsageError:
+        options.action = UsageError;
+        options.text = commandLine.usageErrorText();
+        break;
+    case CommandLine::Run:
+        options.arguments = commandLine.parser().positionalArguments().mid(0, 1);
+        break;
+    }
+    return options;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the editor was asked to do, from its command line: open one optional skin file;
+// further arguments are ignored.
+class EditorOptions
+{
+public:
+    enum Action
+    {
+        Edit,
+        Help,
+        Version,
+        UsageError
+    };
+
+    // The arguments after the program's name, Qt's own options already taken out.
+    static EditorOptions parse(const QStringList &arguments);
+
+    Action action = Edit;
+    QString text;          // the help, the version or the usage error, as it is printed
+    QStringList arguments; // the file to open, or none
+};

@@ -1,0 +1,124 @@
+#include "editor/SkinHighlighter.h"
+
+#include "model/SkinKeys.h"
+#include "skin/IniSyntax.h"
+#include "skin/SkinFormat.h"
+
+#include <QEvent>
+#include <QPlainTextEdit>
+
+using IniSyntax::LineKind;
+
+namespace {
+
+// The state a line leaves for the next: the section it stands in, and which of the skin's
+// sections came already, so that a second one is known as skipped.
+enum SectionState
+{
+    BeforeSections,
+    InSkin,
+    InDescription,
+    InOther,
+    InRepeated,
+    SectionMask = 7,
+    SeenSkin = 8,
+    SeenDescription = 16
+};
+
+int afterHeader(int state, QByteArrayView name)
+{
+    const int seen = state & (SeenSkin | SeenDescription);
+    const bool skin = IniSyntax::sameName(name, SkinKeys::SkinSection);
+    const bool description = IniSyntax::sameName(name, SkinKeys::DescriptionSection);
+    if (!skin && !description)
+        return seen | InOther;
+    const int flag = skin ? SeenSkin : SeenDescription;
+    if (seen & flag)
+        return seen | InRepeated;
+    return seen | flag | (skin ? InSkin : InDescription);
+}
+
+} // namespace
+
+SkinHighlighter::SkinHighlighter(QPlainTextEdit &editor) : QSyntaxHighlighter(editor.document())
+{
+    makeFormats(editor.palette());
+    editor.installEventFilter(this);
+}
+
+bool SkinHighlighter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange) {
+        makeFormats(static_cast<QWidget *>(watched)->palette());
+        rehighlight();
+    }
+    return QSyntaxHighlighter::eventFilter(watched, event);
+}
+
+void SkinHighlighter::makeFormats(const QPalette &palette)
+{
+    const bool dark = palette.color(QPalette::Base).lightness() < 128;
+    auto colored = [dark](QRgb light, QRgb onDark) {
+        QTextCharFormat format;
+        format.setForeground(QColor::fromRgb(dark ? onDark : light));
+        return format;
+    };
+    m_formats[Header] = colored(0x1f4fa0, 0x82aaff);
+    m_formats[Header].setFontWeight(QFont::Bold);
+    m_formats[KnownKey] = colored(0x00695c, 0x80cbc4);
+    m_formats[UnknownKey] = colored(0xa0005a, 0xf48fb1);
+    m_formats[UnknownKey].setUnderlineStyle(QTextCharFormat::WaveUnderline);
+    m_formats[UnknownKey].setUnderlineColor(m_formats[UnknownKey].foreground().color());
+    m_formats[Value] = colored(0x6a3d00, 0xffcc80);
+    m_formats[Comment] = colored(0x616161, 0xa0a0a0);
+    m_formats[Comment].setFontItalic(true);
+    m_formats[Skipped] = colored(0x757575, 0x9e9e9e);
+    m_formats[Skipped].setFontStrikeOut(true);
+    m_formats[PastLimit].setBackground(QColor::fromRgb(dark ? 0x5c2020 : 0xffd7d7));
+}
+
+void SkinHighlighter::highlightBlock(const QString &text)
+{
+    const int before = std::max(previousBlockState(), 0);
+    const QByteArray bytes = text.toLatin1(); // one byte per character, as in the file
+    const IniSyntax::Line line = IniSyntax::read(bytes);
+    const int section = before & SectionMask;
+    const qsizetype length = text.size();
+    int after = before;
+    switch (line.kind) {
+    case LineKind::Header:
+        after = afterHeader(before, line.name);
+        setFormat(0, int(length),
+                  m_formats[(after & SectionMask) == InRepeated ? Skipped : Header]);
+        break;
+    case LineKind::Comment:
+        setFormat(0, int(length), m_formats[Comment]);
+        break;
+    case LineKind::Other:
+        setFormat(0, int(length), m_formats[Skipped]);
+        break;
+    case LineKind::Key:
+        if (section == BeforeSections || section == InRepeated) {
+            setFormat(0, int(length), m_formats[Skipped]);
+        } else {
+            const SkinKeys::Key *key = SkinKeys::find(line.name);
+            const bool known =
+                section == InOther ||
+                (key && IniSyntax::sameName(key->section, section == InSkin
+                                                              ? SkinKeys::SkinSection
+                                                              : SkinKeys::DescriptionSection));
+            setFormat(int(line.nameStart), int(line.name.size()),
+                      m_formats[known ? KnownKey : UnknownKey]);
+            setFormat(int(line.valueStart), int(line.value.size()), m_formats[Value]);
+        }
+        break;
+    case LineKind::Blank:
+        break;
+    }
+    for (qsizetype at = SkinFormat::GameLineLimit; at < length; ++at) {
+        QTextCharFormat past = format(int(at));
+        past.merge(m_formats[PastLimit]);
+        setFormat(int(at), 1, past);
+    }
+    setCurrentBlockState(after);
+}

@@ -1,0 +1,184 @@
+#include "CheckerProcess.h"
+#include "support/SkinBuilder.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString golden(const QString &name)
+{
+    return QString::fromUtf8(readFile(projectPath(u"tests/app/golden/"_s + name)));
+}
+
+// A folder of skins with every kind of result: OK, findings, long lines, files that can't
+// be checked, and skins of very different sizes, so that parallel checks finish out of order.
+class SkinPack : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QList<QByteArray> faulty = validSkinText();
+        faulty.removeAll("Floor=0");
+        QList<QByteArray> longLine = validSkinText();
+        longLine.insert(1, "; " + QByteArray(120, 'x'));
+        const QList<QByteArray> kinds = {
+            makeSkin(validSkinText(), makeStripBmp(4, 8)),
+            makeSkin(faulty, makeStripBmp(4, 8)),
+            makeSkin(validSkinText(), makeStripBmp(60, 128)),
+            makeSkin(longLine, makeStripBmp(4, 8)),
+            "[SKIN]\r\n[IMAGE]\r\nAAAA\r\n[END]\r\n",
+            makeSkin(validSkinText()),
+        };
+        for (int i = 0; i < 36; ++i) {
+            const QString name = u"pack/%1/skin%2.skn"_s.arg(i % 3).arg(i, 2, 10, QChar(u'0'));
+            writeFile(dir.filePath(name), kinds[(i * 5) % kinds.size()]);
+            names.append(name);
+        }
+        names.insert(7, u"pack/missing.skn"_s);
+        names.insert(20, u"pack/1"_s); // a folder, given without -r
+    }
+
+    QTemporaryDir dir;
+    QStringList names;
+};
+
+} // namespace
+
+TEST(CheckerCommandLine, PrintsHelpAndVersionOnStandardOutput)
+{
+    QTemporaryDir dir;
+    for (const QString &option : {u"--help"_s, u"-h"_s}) {
+        const CheckRun run = check({option, u"--bogus"_s}, dir.path());
+        EXPECT_EQ(run.out, golden(u"tarnby-skin-check.help"_s));
+        EXPECT_EQ(run.err, QString());
+        EXPECT_EQ(run.exitCode, 0);
+    }
+    const CheckRun version = check({u"--version"_s}, dir.path());
+    EXPECT_EQ(version.out, u"tarnby-skin-check " TARNBY_VERSION "\n"_s);
+    EXPECT_EQ(version.err, QString());
+    EXPECT_EQ(version.exitCode, 0);
+}
+
+TEST(CheckerCommandLine, TheEditorAnswersHelpAndVersionWithoutADisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    const struct
+    {
+        QString option;
+        QString out;
+    } cases[] = {{u"--help"_s, golden(u"tarnby-skintool.help"_s)},
+                 {u"--version"_s, u"tarnby-skintool " TARNBY_VERSION "\n"_s}};
+    for (const auto &c : cases) {
+        QProcess editor;
+        editor.setProcessEnvironment(environment);
+        editor.start(QStringLiteral(TARNBY_EDITOR), {c.option});
+        ASSERT_TRUE(editor.waitForFinished(30000));
+        EXPECT_EQ(QString::fromUtf8(editor.readAllStandardOutput()), c.out);
+        EXPECT_EQ(editor.readAllStandardError(), QByteArray());
+        EXPECT_EQ(editor.exitCode(), 0);
+    }
+}
+
+TEST_F(SkinPack, ParallelOutputIsByteForByteTheSerialOne)
+{
+    // Each file alone, one after another, is what a run over all of them must print.
+    CheckRun alone{0, {}, {}};
+    for (const QString &name : names) {
+        const CheckRun run = check({u"-j"_s, u"1"_s, name}, dir.path());
+        alone.out += run.out;
+        alone.err += run.err;
+        alone.exitCode = std::max(alone.exitCode, run.exitCode);
+    }
+    ASSERT_EQ(alone.exitCode, 2);
+    ASSERT_TRUE(alone.out.contains(u"Floor is missing"_s));
+    ASSERT_TRUE(alone.out.contains(u"is longer than 99 characters"_s));
+    for (const QString &jobs : {u"1"_s, u"4"_s, u"16"_s}) {
+        SCOPED_TRACE(jobs.toStdString());
+        const CheckRun run = check(QStringList{u"--jobs"_s, jobs} + names, dir.path());
+        EXPECT_EQ(run.out, alone.out);
+        EXPECT_EQ(run.err, alone.err);
+        EXPECT_EQ(run.exitCode, alone.exitCode);
+    }
+    const CheckRun serialJson = check(QStringList{u"--json"_s, u"-j1"_s} + names, dir.path());
+    const CheckRun parallelJson = check(QStringList{u"--json"_s, u"-j8"_s} + names, dir.path());
+    EXPECT_EQ(parallelJson.out, serialJson.out);
+    EXPECT_EQ(parallelJson.err, serialJson.err);
+    EXPECT_EQ(parallelJson.exitCode, 2);
+}
+
+TEST_F(SkinPack, RecursiveTakesEverySkinBelowAFolderInSortedOrder)
+{
+    writeFile(dir.filePath(u"pack/2/notes.txt"_s), "not a skin");
+    writeFile(dir.filePath(u"pack/2/deep/SHOUT.SKN"_s), makeSkin(validSkinText()));
+    QDir(dir.path()).mkpath(u"pack/empty.skn"_s); // a folder named like a skin
+    QStringList sorted;
+    for (const QString &name : names) {
+        if (name.endsWith(u".skn"_s) && QFileInfo(dir.filePath(name)).isFile())
+            sorted.append(name);
+    }
+    sorted.append(u"pack/2/deep/SHOUT.SKN"_s);
+    std::sort(sorted.begin(), sorted.end());
+    const CheckRun walked =
+        check({u"-r"_s, u"pack"_s, u"pack/0/skin00.skn"_s, u"-j"_s, u"4"_s}, dir.path());
+    const CheckRun listed =
+        check(QStringList{u"-j1"_s} + sorted + QStringList{u"pack/0/skin00.skn"_s}, dir.path());
+    EXPECT_EQ(walked.out, listed.out);
+    EXPECT_EQ(walked.err, listed.err);
+    EXPECT_EQ(walked.exitCode, listed.exitCode);
+    EXPECT_TRUE(walked.out.startsWith(u"pack/0/skin00.skn: "_s));
+    EXPECT_TRUE(walked.out.contains(u"pack/2/deep/SHOUT.SKN: No imbedded or external image\n"_s));
+
+    const CheckRun flat = check({u"pack"_s}, dir.path());
+    EXPECT_EQ(flat.out, QString());
+    EXPECT_EQ(flat.err, u"pack: error: pack is not a regular file\n"_s);
+    EXPECT_EQ(flat.exitCode, 2);
+}
+
+TEST(CheckerCommandLine, ReadsOneSkinFromStandardInputWithImagesFromTheCurrentFolder)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(u"strip.bmp"_s), makeStripBmp(4, 8));
+    QList<QByteArray> external = validSkinText();
+    external.insert(1, "Image_File=strip.bmp");
+    QList<QByteArray> faulty = validSkinText();
+    faulty.removeAll("Copyright=Nobody");
+    writeFile(dir.filePath(u"faulty.skn"_s), makeSkin(faulty, makeStripBmp(4, 8)));
+    const struct
+    {
+        QStringList arguments;
+        QByteArray input;
+        QString out;
+        QString err;
+        int exitCode;
+    } cases[] = {
+        {{u"-"_s}, makeSkin(external), u"-: Skin is OK\n"_s, {}, 0},
+        {{u"faulty.skn"_s, u"-"_s},
+         makeSkin(validSkinText(), makeStripBmp(4, 8)),
+         u"faulty.skn: Copyright is missing\n-: Skin is OK\n"_s,
+         {},
+         1},
+        {{u"--"_s, u"-"_s},
+         "[SKIN]\r\n[IMAGE]\r\nAAAA\r\n[END]\r\n",
+         {},
+         u"-: error: embedded image: Bitmap image is not valid\n"_s,
+         2},
+        {{u"-"_s}, {}, u"-: No imbedded or external image\n"_s, {}, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const CheckRun run = check(c.arguments, dir.path(), {}, c.input);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+    }
+}

@@ -1,0 +1,116 @@
+#include "SkinFixtures.h"
+#include "model/SkinFindings.h"
+#include "model/SkinOutline.h"
+#include "skin/SkinFormat.h"
+#include "support/FindingPrinters.h"
+#include "support/TestData.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The report on a skin file, located as the checker locates it.
+QList<SkinFinding> reportOn(const QByteArray &file, const QString &folder = {})
+{
+    const auto skin = loadSkin(file, folder);
+    return SkinFindings::report(*skin, SkinOutline(SkinFormat::ReadTextPart(file)),
+                                SkinFormat::blockLine(file, SkinFormat::ImageMarker));
+}
+
+SkinFinding error(const char *message, int line, const char *key)
+{
+    return {QString::fromLatin1(message), line, QString::fromLatin1(key), SkinFinding::Error};
+}
+
+} // namespace
+
+// validSkinText(): 1 [SKIN], 2 Floor, 3 Goal, 4 Pack, 5 Pack_Goal, 6 Man, 7 Wall,
+// 8 [DESCRIPTION], 9 Title, 10 Copyright; an embedded strip's marker is line 11.
+TEST(FindingLines, EachMessageOfTheModelPointsAtItsLine)
+{
+    const QByteArray strip = makeStripBmp(4, 8);
+    const QByteArray uneven = makeBmp(36, 8, [](int, int) { return qRgb(1, 2, 3); });
+    struct Case
+    {
+        const char *name;
+        QList<QByteArray> text;
+        QByteArray strip;
+        QList<SkinFinding> expected;
+    };
+    const Case cases[] = {
+        {"out of range: the key",
+         skinText({"Goal=19"}),
+         strip,
+         {error("Value of Goal is out of range", 3, "Goal")}},
+        {"key names match in any case",
+         skinText({"-Goal", "goal =19"}),
+         strip,
+         {error("Value of Goal is out of range", 7, "Goal")}},
+        {"the first of a key given twice",
+         validSkinText() << "[SKIN]"
+                         << "Goal=19",
+         strip,
+         {}},
+        {"missing: its section",
+         skinText({"-Floor"}),
+         strip,
+         {error("Floor is missing", 1, "Floor")}},
+        {"missing from a section given twice: the first",
+         QList<QByteArray>{"; notes", "[SKIN]", "Goal=1", "Pack=2", "Pack_Goal=3", "Man=1",
+                           "Wall=0", "[SKIN]", "Floor=0", "[DESCRIPTION]", "Title=T",
+                           "Copyright=C"},
+         strip,
+         {error("Floor is missing", 2, "Floor")}},
+        {"missing with the section: line 1",
+         QList<QByteArray>{"[SKIN]", "Floor=0", "Goal=1", "Pack=2", "Pack_Goal=3", "Man=1",
+                           "Wall=0"},
+         strip,
+         {error("Title is missing", 1, "Title"), error("Copyright is missing", 1, "Copyright")}},
+        {"an empty title: its key",
+         skinText({"DESCRIPTION:Title="}),
+         strip,
+         {error("Title is missing", 9, "Title")}},
+        {"transparent flags",
+         skinText({"Transparent=01"}),
+         strip,
+         {error("Transparent string does not match number of images", 8, "Transparent")}},
+        {"no man: the section",
+         skinText({"-Man"}),
+         strip,
+         {error("There are no valid Man image(s)", 1, "Man")}},
+        {"embedded strip: its block's marker",
+         validSkinText(),
+         uneven,
+         {error("Image width is not a multiple of image height", 11, "Image_File")}},
+        {"no strip at all: the section",
+         validSkinText(),
+         {},
+         {error("No imbedded or external image", 1, "Image_File")}},
+        {"external strip: its key",
+         skinText({"Image_File=gone.bmp"}),
+         {},
+         {error("No imbedded or external image", 8, "Image_File")}},
+    };
+    const QList<SkinFinding> ok = {{u"Skin is OK"_s, 0, {}, SkinFinding::Ok}};
+    for (const Case &c : cases)
+        EXPECT_EQ(reportOn(makeSkin(c.text, c.strip)), c.expected.isEmpty() ? ok : c.expected)
+            << c.name;
+}
+
+TEST(FindingLines, LongLinesFollowAsWarningsWithTheirKey)
+{
+    QList<QByteArray> text = validSkinText();
+    text.insert(2, "; " + QByteArray(98, 'x'));
+    text.insert(4, "Outside=0 " + QByteArray(90, ' ') + "x");
+    text.removeAll("Copyright=Nobody");
+    EXPECT_EQ(
+        reportOn(makeSkin(text, makeStripBmp(4, 8))),
+        (QList<SkinFinding>{
+            error("Copyright is missing", 10, "Copyright"),
+            {u"Line 3 is longer than 99 characters"_s, 3, {}, SkinFinding::Warning},
+            {u"Line 5 is longer than 99 characters"_s, 5, u"Outside"_s, SkinFinding::Warning}}));
+}
