@@ -122,16 +122,17 @@ inline void putGroup(std::uint32_t v, std::uint8_t *out)
 // `out` is the text itself).
 inline bool decodeLine(const unsigned char *in, std::uint8_t *out)
 {
-    std::uint32_t groups[GroupsPerLine];
+    std::uint8_t line[3 * GroupsPerLine];
     std::uint32_t error = 0;
     for (int g = 0; g < GroupsPerLine; ++g, in += 4) {
-        groups[g] = Shifted0[in[0]] | Shifted1[in[1]] | Shifted2[in[2]] | Shifted3[in[3]];
-        error |= groups[g];
+        const std::uint32_t v =
+            Shifted0[in[0]] | Shifted1[in[1]] | Shifted2[in[2]] | Shifted3[in[3]];
+        error |= v;
+        putGroup(v, line + 3 * g);
     }
     if (error & NotAlphabet)
         return false;
-    for (int g = 0; g < GroupsPerLine; ++g, out += 3)
-        putGroup(groups[g], out);
+    std::memcpy(out, line, sizeof line);
     return true;
 }
 
