@@ -35,65 +35,97 @@ const QByteArray &blockText()
     return text;
 }
 
+namespace {
+
+// A 24-bit strip of 60 tiles of `side` pixels as a BMP file.
+QByteArray stripBmp(int side)
+{
+    std::mt19937 random(99);
+    QImage image(60 * side, side, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = qRgb(x / side * 4, static_cast<int>(random() % 256), y * 2 % 256);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+// A valid skin with `bmp` embedded as its strip.
+QByteArray skinFile(const QByteArray &bmp)
+{
+    QByteArray s = "[SKIN]\r\nFloor=0\r\nGoal=1\r\nPack=2\r\nPack_Goal=3\r\nMan=4\r\n"
+                   "Wall=5\r\nTransparent=" +
+                   QByteArray(60, '0') +
+                   "\r\n[DESCRIPTION]\r\nTitle=Bench\r\nCopyright=Nobody\r\n[IMAGE]\r\n";
+    const QByteArray text = bmp.toBase64();
+    s.reserve(s.size() + text.size() / 64 * 66 + 80);
+    for (qsizetype at = 0; at < text.size(); at += 64)
+        s += text.mid(at, 64) + "\r\n";
+    return s + "[END]\r\n";
+}
+
+QString writtenOnce(const QString &name, const QByteArray &(*content)())
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    if (!QFile::exists(path)) {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content());
+    }
+    return path;
+}
+
+} // namespace
+
 const QByteArray &largeStripBmp()
 {
-    static const QByteArray bmp = [] {
-        std::mt19937 random(99);
-        QImage image(60 * 128, 128, QImage::Format_RGB32);
-        for (int y = 0; y < image.height(); ++y) {
-            auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                row[x] = qRgb(x / 128 * 4, static_cast<int>(random() % 256), y * 2);
-        }
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "BMP");
-        return bytes;
-    }();
+    static const QByteArray bmp = stripBmp(128);
     return bmp;
 }
 
 const QByteArray &largeSkinFile()
 {
-    static const QByteArray skin = [] {
-        QByteArray s = "[SKIN]\r\nFloor=0\r\nGoal=1\r\nPack=2\r\nPack_Goal=3\r\nMan=4\r\n"
-                       "Wall=5\r\nTransparent=" +
-                       QByteArray(60, '0') +
-                       "\r\n[DESCRIPTION]\r\nTitle=Bench\r\nCopyright=Nobody\r\n[IMAGE]\r\n";
-        const QByteArray text = largeStripBmp().toBase64();
-        for (qsizetype at = 0; at < text.size(); at += 64)
-            s += text.mid(at, 64) + "\r\n";
-        return s + "[END]\r\n";
-    }();
+    static const QByteArray skin = skinFile(largeStripBmp());
     return skin;
 }
 
 QString largeSkinPath()
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Large.skn"));
-    if (!QFile::exists(path)) {
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(largeSkinFile());
-    }
-    return path;
+    return writtenOnce(QStringLiteral("Large.skn"), largeSkinFile);
+}
+
+QString hugeSkinPath()
+{
+    return writtenOnce(QStringLiteral("Huge.skn"), []() -> const QByteArray & {
+        static const QByteArray skin = skinFile(stripBmp(256));
+        return skin;
+    });
+}
+
+QString tinySkinPath()
+{
+    return writtenOnce(QStringLiteral("Tiny.skn"), []() -> const QByteArray & {
+        static const QByteArray skin = skinFile(stripBmp(1));
+        return skin;
+    });
 }
 
 QString manySectionsPath()
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("ManySections.skn"));
-    if (!QFile::exists(path)) {
-        QByteArray text;
-        for (int i = 0; i < 2'000'000; ++i)
-            text += "[S" + QByteArray::number(i) + "]\nk=v\n";
-        QFile file(path);
-        file.open(QIODevice::WriteOnly);
-        file.write(text);
-    }
-    return path;
+    return writtenOnce(QStringLiteral("ManySections.skn"), []() -> const QByteArray & {
+        static const QByteArray text = [] {
+            QByteArray t;
+            for (int i = 0; i < 2'000'000; ++i)
+                t += "[S" + QByteArray::number(i) + "]\nk=v\n";
+            return t;
+        }();
+        return text;
+    });
 }
 
 const QByteArray &oneLongLine()

@@ -21,6 +21,10 @@ const QByteArray &largeStripBmp();
 const QByteArray &largeSkinFile();
 QString largeSkinPath();
 
+// The same skin with tiles of 256 pixels (about 16 MB), and with tiles of one pixel.
+QString hugeSkinPath();
+QString tinySkinPath();
+
 // Two million sections of one key each, "[Sn]" and "k=v" lines, written to a file: the
 // shape that costs most index per byte.
 QString manySectionsPath();

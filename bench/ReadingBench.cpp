@@ -1,4 +1,5 @@
 #include "BenchInputs.h"
+#include "ChildRun.h"
 #include "document/SkinText.h"
 #include "skin/IniText.h"
 #include "skin/SkinFormat.h"
@@ -8,9 +9,6 @@
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-
-#include <sys/resource.h>
 
 using namespace BenchInputs;
 
@@ -22,21 +20,36 @@ void BM_CheckerManySections(benchmark::State &state)
 {
     const QString path = manySectionsPath();
     const qint64 size = QFileInfo(path).size();
-    for (auto _ : state) {
-        QProcess checker;
-        checker.setStandardOutputFile(QProcess::nullDevice());
-        checker.start(QStringLiteral(TARNBY_CHECKER), {path});
-        checker.waitForFinished(-1);
-        benchmark::DoNotOptimize(checker.exitCode());
-    }
-    rusage usage{};
-    getrusage(RUSAGE_CHILDREN, &usage);
-    state.counters["peak_rss_MB"] = double(usage.ru_maxrss) / 1024;
+    ChildRun run;
+    for (auto _ : state)
+        run = ChildRun::of(QStringLiteral(TARNBY_CHECKER), {path});
+    state.counters["peak_rss_MB"] = run.peakRssMB;
     state.counters["file_MB"] = double(size) / (1 << 20);
-    state.counters["peak_per_file_size"] = double(usage.ru_maxrss) * 1024 / double(size);
+    state.counters["peak_per_file_size"] = run.peakRssMB * (1 << 20) / double(size);
     state.SetBytesProcessed(state.iterations() * size);
 }
 BENCHMARK(BM_CheckerManySections)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The checker on a skin of about 16 MB, against its own baseline, the same skin with
+// tiles of one pixel: what the load holds at its peak, over the file's size (at most 1.6).
+void BM_CheckerHugeSkin(benchmark::State &state)
+{
+    const QString path = hugeSkinPath();
+    const qint64 size = QFileInfo(path).size();
+    ChildRun run;
+    for (auto _ : state)
+        run = ChildRun::of(QStringLiteral(TARNBY_CHECKER), {path});
+    const ChildRun baseline = ChildRun::of(QStringLiteral(TARNBY_CHECKER), {tinySkinPath()});
+    if (run.exitCode != 0 || baseline.exitCode != 0)
+        state.SkipWithError("the checker failed on the bench skins");
+    state.counters["peak_rss_MB"] = run.peakRssMB;
+    state.counters["baseline_MB"] = baseline.peakRssMB;
+    state.counters["file_MB"] = double(size) / (1 << 20);
+    state.counters["above_baseline_per_file_size"] =
+        (run.peakRssMB - baseline.peakRssMB) * (1 << 20) / double(size);
+    state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(BM_CheckerHugeSkin)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The index of the same text, in this process.
 void BM_IniIndexManySections(benchmark::State &state)

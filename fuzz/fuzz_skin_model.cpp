@@ -1,5 +1,6 @@
 // The skin model on any skin bytes, with the lines of its findings and the lint, then its
-// tile operations: findings or BitmapError, never a crash, whatever the keys say.
+// tile operations: findings or BitmapError, never a crash, whatever the keys say. A load
+// that drops the images' BMP files finds the same messages and images.
 #include "model/SkinFindings.h"
 #include "model/SkinLint.h"
 #include "model/SkinOutline.h"
@@ -9,6 +10,27 @@
 
 #include <QPainter>
 
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+bool sameLoad(const Tarn_Skin &a, const Tarn_Skin &b)
+{
+    for (const int kind : {0, 1}) {
+        const Bitmap *x = a.GetImage(kind);
+        const Bitmap *y = b.GetImage(kind);
+        if ((x == nullptr) != (y == nullptr))
+            return false;
+        // Qt's images of palettes that the pixels overrun don't even equal themselves.
+        if (x && x->image().depth() == 32 && x->image() != y->image())
+            return false;
+    }
+    return a.GetMessages() == b.GetMessages();
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
@@ -16,8 +38,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int weight = data[0] % 20 - 2;
     const QByteArray file(reinterpret_cast<const char *>(data + 1),
                           static_cast<qsizetype>(size - 1));
+    std::unique_ptr<Tarn_Skin> dropped;
+    try {
+        dropped = std::make_unique<Tarn_Skin>(QByteArray(file), QStringLiteral("/nonexistent"),
+                                              QStringLiteral("fuzz.skn"), weight,
+                                              Tarn_Skin::ImageFiles::Dropped);
+    } catch (const BitmapError &) {
+    }
+    bool loaded = false;
     try {
         Tarn_Skin skin(file, QStringLiteral("/nonexistent"), QStringLiteral("fuzz.skn"), weight);
+        loaded = true;
+        if (!dropped || !sameLoad(skin, *dropped))
+            std::abort();
         skin.GetMessages();
         const SkinOutline outline(SkinFormat::ReadTextPart(file));
         SkinFindings::report(skin, outline, SkinFormat::blockLine(file, SkinFormat::ImageMarker));
@@ -42,6 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         QPainter painter(&canvas);
         skin.DrawMan(painter, 0, 0, 1, Tarn_Skin::NoDirection);
     } catch (const BitmapError &) {
+        if (!loaded && dropped)
+            std::abort();
     }
     return 0;
 }

@@ -119,7 +119,9 @@ SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint)
         }
         const SkinOutline outline(SkinFormat::ReadTextPart(bytes));
         const int marker = SkinFormat::blockLine(bytes, SkinFormat::ImageMarker);
-        auto skin = std::make_shared<Tarn_Skin>(bytes, QFileInfo(name).path(), name, 0);
+        // The skin takes the bytes over: nothing is saved, so its images need no BMP file.
+        auto skin = std::make_shared<Tarn_Skin>(std::move(bytes), QFileInfo(name).path(), name, 0,
+                                                Tarn_Skin::ImageFiles::Dropped);
         return {file,
                 skin,
                 SkinFindings::report(*skin, outline, marker),

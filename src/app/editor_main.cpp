@@ -1,9 +1,9 @@
 #include "app/EditorOptions.h"
 #include "desktop/BrowserLauncher.h"
 #include "desktop/FileAssociation.h"
+#include "editor/FirstPaintExit.h"
 #include "editor/QtDialogs.h"
 #include "editor/TMain.h"
-#include "help/TAboutBox.h"
 #include "help/Version.h"
 #include "skin/NativePath.h"
 #include "skin/QuietMessages.h"
@@ -14,14 +14,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 
 #include <cstdio>
 #include <exception>
 #include <memory>
 
-// The program's windows, created in this order and kept for the whole run.
+// The program's windows, created in this order and kept for the whole run. No About box
+// is made at start: "About ..." makes one of its own when asked.
 static std::unique_ptr<TMain> Main;
-static std::unique_ptr<TAboutBox> AboutBox; // never shown: "About ..." makes one of its own
 static std::unique_ptr<TImgViewer> ImgViewer;
 static std::unique_ptr<TBGView> BGView;
 
@@ -76,16 +77,15 @@ int main(int argc, char **argv)
         registerFileType(exeDir);
         Main = std::make_unique<TMain>(
             TMain::Environment{exeDir, startDir, options.arguments, &dialogs, &StartDetached});
-        AboutBox = std::make_unique<TAboutBox>(nullptr, [](const QString &) {});
         ImgViewer = std::make_unique<TImgViewer>(*Main, Main.get());
         BGView = std::make_unique<TBGView>(Main.get());
         Main->setViewers(ImgViewer.get(), BGView.get());
         QObject::connect(Main.get(), &TMain::closed, &app, &QApplication::quit);
+        FirstPaintExit::installIfAsked(*Main->findChild<QPlainTextEdit *>(QStringLiteral("Edit")));
         Main->show();
         const int code = app.exec();
         BGView.reset();
         ImgViewer.reset();
-        AboutBox.reset();
         Main.reset();
         return code;
     } catch (const std::exception &e) {

@@ -11,6 +11,7 @@
 #include "editor/RecentMenu.h"
 #include "editor/SkinFileReloader.h"
 #include "editor/SkinHighlighter.h"
+#include "editor/SlotIcons.h"
 #include "editor/WindowGeometry.h"
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
@@ -174,12 +175,12 @@ QAction *TMain::addCommand(QMenu *menu, const char *name, const QString &caption
     return action;
 }
 
-QToolButton *TMain::addSlotButton(const char *name, QStyle::StandardPixmap icon,
-                                  const QString &hint, QAction *command)
+QToolButton *TMain::addSlotButton(const char *name, const QIcon &icon, const QString &hint,
+                                  QAction *command)
 {
     auto *button = new QToolButton(Panel2);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(style()->standardIcon(icon));
+    button->setIcon(icon);
     button->setFixedSize(24, 24);
     button->setStatusTip(hint);
     button->setAccessibleName(hint);
@@ -317,19 +318,17 @@ void TMain::createMenus()
     connect(f1, &QShortcut::activated, this, [this] { helpRequested(nullptr); });
 
     auto *rows = static_cast<QGridLayout *>(Panel2->layout());
-    AssSkin =
-        addSlotButton("AssSkin", QStyle::SP_DialogOpenButton, u"Assign an image file"_s, AssSkin_m);
-    ImbedSkin = addSlotButton("ImbedSkin", QStyle::SP_ArrowDown,
+    AssSkin = addSlotButton("AssSkin", SlotIcons::assign(), u"Assign an image file"_s, AssSkin_m);
+    ImbedSkin = addSlotButton("ImbedSkin", SlotIcons::imbed(),
                               u"Imbed the image in the skin file"_s, ImbedSkin_m);
-    ExportSkin = addSlotButton("ExportSkin", QStyle::SP_DialogSaveButton,
+    ExportSkin = addSlotButton("ExportSkin", SlotIcons::exportTo(),
                                u"Export the imbedded image to a file"_s, ExportSkin_m);
-    AssBackG = addSlotButton("AssBackG", QStyle::SP_DialogOpenButton, u"Assign an image file"_s,
-                             AssBack_m);
-    ImbedBackG = addSlotButton("ImbedBackG", QStyle::SP_ArrowDown,
+    AssBackG = addSlotButton("AssBackG", SlotIcons::assign(), u"Assign an image file"_s, AssBack_m);
+    ImbedBackG = addSlotButton("ImbedBackG", SlotIcons::imbed(),
                                u"Imbed the image in the skin file"_s, ImbedBack_m);
-    ExportBackG = addSlotButton("ExportBackG", QStyle::SP_DialogSaveButton,
+    ExportBackG = addSlotButton("ExportBackG", SlotIcons::exportTo(),
                                 u"Export the imbedded image to a file"_s, ExportBack_m);
-    RemoveBackG = addSlotButton("RemoveBackG", QStyle::SP_DialogDiscardButton,
+    RemoveBackG = addSlotButton("RemoveBackG", SlotIcons::remove(),
                                 u"Remove the background image from the skin"_s, RemoveBack_m);
     const QList<QList<QToolButton *>> buttons = {{AssSkin, ImbedSkin, ExportSkin},
                                                  {AssBackG, ImbedBackG, ExportBackG, RemoveBackG}};

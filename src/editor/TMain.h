@@ -126,7 +126,7 @@ private:
     QAction *addCommand(QMenu *menu, const char *name, const QString &caption,
                         const QKeySequence &shortcut, const QString &hint, int helpContext,
                         void (TMain::*handler)());
-    QToolButton *addSlotButton(const char *name, QStyle::StandardPixmap icon, const QString &hint,
+    QToolButton *addSlotButton(const char *name, const QIcon &icon, const QString &hint,
                                QAction *command);
 
     void FormShow();

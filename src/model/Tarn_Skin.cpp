@@ -52,15 +52,15 @@ Tarn_Skin::Tarn_Skin(const QString &fileName, int blendWeight)
         AddMessage(FileName + " doesn't exist"_L1);
         return;
     }
-    LoadFile(ReadFileBytes(fileName), info.path());
+    LoadFile(ReadFileBytes(fileName), info.path(), ImageFiles::Kept);
 }
 
-Tarn_Skin::Tarn_Skin(const QByteArray &skinFile, const QString &imageFolder,
-                     const QString &fileName, int blendWeight)
+Tarn_Skin::Tarn_Skin(QByteArray skinFile, const QString &imageFolder, const QString &fileName,
+                     int blendWeight, ImageFiles images)
     : FileName(fileName), BlendWeight(clampedWeight(blendWeight))
 {
     ResetTileIndices();
-    LoadFile(skinFile, imageFolder);
+    LoadFile(std::move(skinFile), imageFolder, images);
 }
 
 Tarn_Skin::Tarn_Skin(const QList<QByteArray> &textLines, const Bitmap *strip,
@@ -84,14 +84,31 @@ void Tarn_Skin::ResetTileIndices()
     WallTile.fill(NoTile);
 }
 
-void Tarn_Skin::LoadFile(const QByteArray &skinFile, const QString &imageFolder)
+void Tarn_Skin::LoadFile(QByteArray skinFile, const QString &imageFolder, ImageFiles images)
 {
-    Load(IniText::fromBytes(skinFile), imageFolder, [&skinFile](int kind) -> std::optional<Bitmap> {
-        const char *marker = kind == 0 ? SkinFormat::ImageMarker : SkinFormat::BackgroundMarker;
-        const auto bytes = ReadImbeddedBytes(skinFile, marker);
-        if (!bytes)
-            return std::nullopt;
-        return Bitmap::fromBmp(*bytes, SkinFormat::blockName(marker));
+    IniText ini = IniText::fromBytes(skinFile);
+    if (images == ImageFiles::Kept) {
+        Load(std::move(ini), imageFolder, [this](int kind) -> std::optional<Bitmap> {
+            const char *marker = kind == 0 ? SkinFormat::ImageMarker : SkinFormat::BackgroundMarker;
+            const auto bytes = ReadImbeddedBytes(*Ini, marker);
+            if (!bytes)
+                return std::nullopt;
+            return Bitmap::fromBmp(*bytes, SkinFormat::blockName(marker));
+        });
+        return;
+    }
+    // The background's bytes first, as the strip's decoding overwrites the file; then
+    // the index lets go of the file, so that only `skinFile` holds it.
+    const auto strip = FindImbeddedBlock(ini, SkinFormat::ImageMarker);
+    auto background = ReadImbeddedBytes(ini, SkinFormat::BackgroundMarker);
+    ini.dropSkippedLines();
+    Load(std::move(ini), imageFolder, [&](int kind) -> std::optional<Bitmap> {
+        if (kind == 0 && strip)
+            return ReadImbeddedImageInPlace(std::move(skinFile), *strip, SkinFormat::ImageMarker);
+        if (kind == 1 && background)
+            return Bitmap::fromBmpInBuffer(std::move(*background), 0, background->size(),
+                                           SkinFormat::blockName(SkinFormat::BackgroundMarker));
+        return std::nullopt;
     });
 }
 

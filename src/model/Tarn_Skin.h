@@ -45,10 +45,19 @@ public:
     // Loads the skin file at `fileName`; external images are found beside it.
     Tarn_Skin(const QString &fileName, int blendWeight);
 
+    // What the images of a skin loaded from bytes keep of their blocks.
+    enum class ImageFiles
+    {
+        Kept,   // their BMP files, for a byte-exact save
+        Dropped // nothing: the strip is decoded over the bytes' own buffer
+    };
+
     // Loads a skin from the bytes of a skin file, finding its external images in
-    // `imageFolder`. `fileName` only names the skin in messages.
-    Tarn_Skin(const QByteArray &skinFile, const QString &imageFolder, const QString &fileName,
-              int blendWeight);
+    // `imageFolder`. `fileName` only names the skin in messages. With ImageFiles::Dropped
+    // and bytes that no one else holds (moved in), the strip's pixels take over the bytes'
+    // buffer and the load's peak memory is about the file's size: the checker loads so.
+    Tarn_Skin(QByteArray skinFile, const QString &imageFolder, const QString &fileName,
+              int blendWeight, ImageFiles images = ImageFiles::Kept);
 
     // Loads a skin from its text lines and the bitmaps of its embedded images (null where
     // there is none): what a skin file of them would load as, without composing one.
@@ -128,7 +137,7 @@ private:
     using EmbeddedImage = std::function<std::optional<Bitmap>(int kind)>;
 
     void ResetTileIndices();
-    void LoadFile(const QByteArray &skinFile, const QString &imageFolder);
+    void LoadFile(QByteArray skinFile, const QString &imageFolder, ImageFiles images);
     void Load(IniText ini, const QString &imageFolder, const EmbeddedImage &embedded);
     std::optional<Bitmap> ReadImage(const QString &imageFolder, int kind,
                                     const EmbeddedImage &embedded) const;

@@ -1,5 +1,8 @@
 #include "skin/Base64.h"
 
+#include "skin/Base64Kernels.h"
+
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -114,18 +117,23 @@ inline void putGroup(std::uint32_t v, std::uint8_t *out)
     out[2] = static_cast<std::uint8_t>(v);
 }
 
-// Decodes 64 alphabet characters into 48 bytes; false, with `out` partly written, when any
-// of them is not an alphabet character.
+// Decodes 64 alphabet characters into 48 bytes; false, with nothing written, when any of
+// them is not an alphabet character (the characters may then be read again, also when
+// `out` is the text itself).
 inline bool decodeLine(const unsigned char *in, std::uint8_t *out)
 {
+    std::uint8_t line[3 * GroupsPerLine];
     std::uint32_t error = 0;
-    for (int g = 0; g < GroupsPerLine; ++g, in += 4, out += 3) {
+    for (int g = 0; g < GroupsPerLine; ++g, in += 4) {
         const std::uint32_t v =
             Shifted0[in[0]] | Shifted1[in[1]] | Shifted2[in[2]] | Shifted3[in[3]];
         error |= v;
-        putGroup(v, out);
+        putGroup(v, line + 3 * g);
     }
-    return (error & NotAlphabet) == 0;
+    if (error & NotAlphabet)
+        return false;
+    std::memcpy(out, line, sizeof line);
+    return true;
 }
 
 inline std::size_t firstNonAlphabet(const unsigned char *in)
@@ -136,19 +144,81 @@ inline std::size_t firstNonAlphabet(const unsigned char *in)
     return i;
 }
 
+const unsigned char *decodeRunsScalar(const unsigned char *in, const unsigned char *end,
+                                      std::uint8_t *&out)
+{
+    while (end - in >= LineLength && decodeLine(in, out)) {
+        in = skipLineEnd(in + LineLength, end);
+        out += 3 * GroupsPerLine;
+    }
+    return in;
+}
+
+void encodeLinesScalar(const std::uint8_t *bytes, std::int32_t lines, char *text,
+                       const char *lineEnd, std::size_t lineEndLength)
+{
+    for (std::int32_t line = 0; line < lines; ++line, bytes += 3 * GroupsPerLine) {
+        encodeLine(bytes, text);
+        text += LineLength;
+        std::memcpy(text, lineEnd, lineEndLength);
+        text += lineEndLength;
+    }
+}
+
+struct Kernels
+{
+    RunDecoder decodeRuns;
+    LineEncoder encodeLines;
+};
+
+Kernels kernelsFor(SimdLevel level)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    switch (UsableSimdLevel(level)) {
+    case SimdLevel::Avx2:
+        return {DecodeRunsAvx2, EncodeLinesAvx2};
+    case SimdLevel::Ssse3:
+        return {DecodeRunsSsse3, EncodeLinesSsse3};
+    case SimdLevel::Scalar:
+        break;
+    }
+#else
+    (void)level;
+#endif
+    return {decodeRunsScalar, encodeLinesScalar};
+}
+
 } // namespace
 
 void EncodeBase64(const std::uint8_t *bytes, std::int32_t count, char *text)
 {
+    EncodeBase64With(ActiveSimdLevel(), bytes, count, text, false);
+}
+
+void EncodeBase64CrLf(const std::uint8_t *bytes, std::int32_t count, char *text)
+{
+    EncodeBase64With(ActiveSimdLevel(), bytes, count, text, true);
+}
+
+void EncodeBase64With(SimdLevel level, const std::uint8_t *bytes, std::int32_t count, char *text,
+                      bool crLf)
+{
+    const char *lineEnd = crLf ? "\r\n" : "\n";
+    const std::size_t lineEndLength = crLf ? 2 : 1;
     const std::int32_t fullGroups = count > 0 ? count / 3 : 0;
-    std::int32_t group = 0;
-    for (; group + GroupsPerLine <= fullGroups; group += GroupsPerLine) {
-        encodeLine(bytes, text);
-        bytes += 3 * GroupsPerLine;
-        text += LineLength;
-        *text++ = '\n';
-    }
-    for (; group < fullGroups; ++group, bytes += 3, text += 4)
+    const std::int32_t fullLines = fullGroups / GroupsPerLine;
+    // The vector kernels read a few bytes past a line: the last line, when nothing
+    // follows it, is left to the scalar one.
+    const std::int32_t lineBytes = 3 * GroupsPerLine;
+    const std::int32_t vectorLines = std::min(fullLines, std::max(count - 4, 0) / lineBytes);
+    kernelsFor(level).encodeLines(bytes, vectorLines, text, lineEnd, lineEndLength);
+    encodeLinesScalar(bytes + std::ptrdiff_t{vectorLines} * lineBytes, fullLines - vectorLines,
+                      text + std::ptrdiff_t{vectorLines} * (LineLength + lineEndLength), lineEnd,
+                      lineEndLength);
+    bytes += std::ptrdiff_t{fullLines} * lineBytes;
+    text += std::ptrdiff_t{fullLines} * (LineLength + lineEndLength);
+    for (std::int32_t group = fullLines * GroupsPerLine; group < fullGroups;
+         ++group, bytes += 3, text += 4)
         encodeGroup(std::uint32_t{bytes[0]} << 16 | std::uint32_t{bytes[1]} << 8 | bytes[2], text);
     switch (count - 3 * fullGroups) {
     case 1:
@@ -166,8 +236,8 @@ void EncodeBase64(const std::uint8_t *bytes, std::int32_t count, char *text)
     default:
         break;
     }
-    *text++ = '\n';
-    *text = '\0';
+    std::memcpy(text, lineEnd, lineEndLength);
+    text[lineEndLength] = '\0';
 }
 
 void DecodeBase64(const char *text, std::uint8_t *bytes, std::int32_t &count)
@@ -177,6 +247,13 @@ void DecodeBase64(const char *text, std::uint8_t *bytes, std::int32_t &count)
 
 void DecodeBase64(const char *text, std::size_t length, std::uint8_t *bytes, std::int32_t &count)
 {
+    DecodeBase64With(ActiveSimdLevel(), text, length, bytes, count);
+}
+
+void DecodeBase64With(SimdLevel level, const char *text, std::size_t length, std::uint8_t *bytes,
+                      std::int32_t &count)
+{
+    const RunDecoder decodeRuns = kernelsFor(level).decodeRuns;
     const auto *in = reinterpret_cast<const unsigned char *>(text);
     const auto *end = in + length;
     std::uint8_t *out = bytes;
@@ -194,9 +271,9 @@ void DecodeBase64(const char *text, std::size_t length, std::uint8_t *bytes, std
 
     while (skipBlanks()) {
         if (in >= slowUntil && end - in >= LineLength) {
-            if (decodeLine(in, out)) {
-                in += LineLength;
-                out += 3 * GroupsPerLine;
+            const unsigned char *decoded = decodeRuns(in, end, out);
+            if (decoded != in) {
+                in = decoded;
                 lastC2 = lastC3 = 0;
                 continue;
             }

@@ -15,6 +15,12 @@ constexpr std::int64_t EncodedBufferSize(std::int64_t byteCount)
     return 4 * ((byteCount + 2) / 3) + fullGroups / 16 + 2;
 }
 
+// The same for EncodeBase64CrLf: a CR before every LF.
+constexpr std::int64_t EncodedCrLfBufferSize(std::int64_t byteCount)
+{
+    return EncodedBufferSize(byteCount) + byteCount / 48 + 1;
+}
+
 // Buffer size for decoding a text of `textLength` characters: three bytes per four
 // significant characters, never more than three quarters of the text.
 constexpr std::int64_t DecodedBufferSize(std::int64_t textLength)
@@ -27,6 +33,10 @@ constexpr std::int64_t DecodedBufferSize(std::int64_t textLength)
 // input gives "\n", and a length that is a multiple of 48 ends in an empty line.
 void EncodeBase64(const std::uint8_t *bytes, std::int32_t count, char *text);
 
+// The same with CR LF for every LF, as the lines stand in a skin file; `text` must hold
+// EncodedCrLfBufferSize(count) bytes.
+void EncodeBase64CrLf(const std::uint8_t *bytes, std::int32_t count, char *text);
+
 // Decodes the NUL-terminated `text` into `bytes`, which must hold
 // DecodedBufferSize(strlen(text)) bytes, and sets `count` to the number of bytes that
 // belong to the result.
@@ -38,6 +48,8 @@ void EncodeBase64(const std::uint8_t *bytes, std::int32_t count, char *text);
 // - An incomplete last group of two or three significant characters is decoded as if it
 //   were padded, giving one or two bytes; a single character left over gives nothing.
 //   Nothing is read past the NUL.
+// `bytes` may be `text` itself: every byte is written behind the characters still to be
+// read, so a block decodes over its own text.
 void DecodeBase64(const char *text, std::uint8_t *bytes, std::int32_t &count);
 
 // The same for a text of known length; a NUL inside it ends the text as above.

@@ -4,6 +4,7 @@
 #include "skin/BitmapError.h"
 #include "skin/BmpHeader.h"
 #include "skin/FileBytes.h"
+#include "skin/TrueColorRows.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,7 +13,10 @@
 #include <QPainter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 Bitmap::Bitmap(QImage pixels, int bitsPerPixel, QByteArray file)
     : m_image(std::move(pixels)), m_bitsPerPixel(bitsPerPixel), m_file(std::move(file))
@@ -35,9 +39,49 @@ QImage decodePlainTrueColor(const QByteArray &file, const BmpHeader &header)
     const auto *data = reinterpret_cast<const uchar *>(file.constData()) + header.dataOffset;
     for (int y = 0; y < header.height; ++y) {
         const uchar *in = data + stride * (header.topDown ? y : header.height - 1 - y);
-        auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < header.width; ++x, in += bytesPerPixel)
-            out[x] = qRgb(in[2], in[1], in[0]);
+        ConvertTrueColorRow(ActiveSimdLevel(), in, bytesPerPixel,
+                            reinterpret_cast<QRgb *>(image.scanLine(y)), header.width);
+    }
+    return image;
+}
+
+// The same in the buffer that holds the file, for a buffer that no one else shares: the
+// pixel rows move to its start and become 32-bit pixels from the last row on, each row's
+// bytes taken aside first, so that no row overwrites one still to be read (a 32-bit row is
+// never shorter than its file row); then a bottom-up file's rows swap places. The image
+// owns the buffer.
+QImage decodePlainTrueColorInPlace(QByteArray &&buffer, qsizetype dataStart,
+                                   const BmpHeader &header)
+{
+    const int width = header.width;
+    const int height = header.height;
+    const int bytesPerPixel = header.bitsPerPixel / 8;
+    const qsizetype stride = (qsizetype{width} * header.bitsPerPixel + 31) / 32 * 4;
+    const qsizetype bytesPerLine = qsizetype{width} * 4;
+    if (buffer.size() < bytesPerLine * height)
+        buffer.resize(bytesPerLine * height);
+    auto *data = reinterpret_cast<uchar *>(buffer.data());
+    std::memmove(data, data + dataStart, std::size_t(stride * height));
+    std::vector<uchar> row(std::size_t(qsizetype{width} * bytesPerPixel));
+    for (int y = height - 1; y >= 0; --y) {
+        std::memcpy(row.data(), data + stride * y, row.size());
+        ConvertTrueColorRow(ActiveSimdLevel(), row.data(), bytesPerPixel,
+                            reinterpret_cast<QRgb *>(data + bytesPerLine * y), width);
+    }
+    if (!header.topDown) {
+        for (int y = 0; y < height / 2; ++y)
+            std::swap_ranges(data + bytesPerLine * y, data + bytesPerLine * (y + 1),
+                             data + bytesPerLine * (height - 1 - y));
+    }
+    buffer.truncate(bytesPerLine * height);
+    buffer.squeeze();
+    auto *owner = new QByteArray(std::move(buffer));
+    QImage image(
+        reinterpret_cast<uchar *>(owner->data()), width, height, bytesPerLine, QImage::Format_RGB32,
+        [](void *bytes) { delete static_cast<QByteArray *>(bytes); }, owner);
+    if (image.isNull()) {
+        delete owner;
+        throw BitmapError();
     }
     return image;
 }
@@ -92,13 +136,38 @@ Bitmap Bitmap::fromBmp(const QByteArray &file)
     return Bitmap(std::move(image), header->bitsPerPixel, file);
 }
 
-Bitmap Bitmap::fromBmp(const QByteArray &file, const QString &source)
+namespace {
+
+// What `decode` gives, its BitmapError's text beginning with `source`.
+template <typename Decode> Bitmap namingSource(const QString &source, Decode decode)
 {
     try {
-        return fromBmp(file);
+        return decode();
     } catch (const BitmapError &e) {
         throw BitmapError((source + u": "_s).toStdString() + e.what());
     }
+}
+
+} // namespace
+
+Bitmap Bitmap::fromBmp(const QByteArray &file, const QString &source)
+{
+    return namingSource(source, [&] { return fromBmp(file); });
+}
+
+Bitmap Bitmap::fromBmpInBuffer(QByteArray &&buffer, qsizetype start, qsizetype length,
+                               const QString &source)
+{
+    return namingSource(source, [&] {
+        const auto header = BmpHeader::inspect(QByteArrayView(buffer).sliced(start, length));
+        if (!header)
+            throw BitmapError();
+        QImage image = header->plainTrueColor
+                           ? decodePlainTrueColorInPlace(std::move(buffer),
+                                                         start + header->dataOffset, *header)
+                           : decodeWithQt(buffer.sliced(start, length), *header);
+        return Bitmap(std::move(image), header->bitsPerPixel, QByteArray());
+    });
 }
 
 Bitmap Bitmap::fromFile(const QString &path)

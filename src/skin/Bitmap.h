@@ -21,6 +21,13 @@ public:
     // file's path, "embedded image" ...
     static Bitmap fromBmp(const QByteArray &file, const QString &source);
 
+    // The same for the BMP file at `start`, `length` bytes, of `buffer`, which it takes
+    // over: the pixels of a plain 24- or 32-bit file are converted in the buffer itself,
+    // others are read by Qt from a copy. The bitmap keeps no BMP file: toBmp() encodes its
+    // pixels anew. The pixels are those that fromBmp gives.
+    static Bitmap fromBmpInBuffer(QByteArray &&buffer, qsizetype start, qsizetype length,
+                                  const QString &source);
+
     // Reads and decodes a BMP file, as far as its headers go. Throws BitmapError as
     // fromBmp, naming the file, and FileReadError as OpenExistingFile.
     static Bitmap fromFile(const QString &path);

@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -28,30 +29,75 @@ qsizetype findLineStart(QByteArrayView text, QByteArrayView prefix, qsizetype fr
     return -1;
 }
 
-} // namespace
-
-std::optional<QByteArray> ReadImbeddedBytes(const QByteArray &file, QByteArrayView marker)
+// The range of the block whose marker line starts at `markerLine`, up to the line that
+// `findEnd` finds from the block's first line; nothing when either line is missing.
+std::optional<BlockRange> blockRange(QByteArrayView text, qsizetype markerLine, auto findEnd)
 {
-    const QByteArrayView text(file);
-    const qsizetype markerLine = findLineStart(text, marker, 0);
     if (markerLine < 0)
         return std::nullopt;
     const qsizetype markerEnd = text.indexOf('\n', markerLine);
     if (markerEnd < 0)
         return std::nullopt;
     const qsizetype dataStart = markerEnd + 1;
-    const qsizetype dataEnd = findLineStart(text, "[", dataStart);
+    const qsizetype dataEnd = findEnd(dataStart);
     if (dataEnd < 0)
         return std::nullopt;
-    // The line ends inside the block are blanks to the decoder, so the block decodes in
-    // place, without gathering its lines first.
-    const qsizetype length = dataEnd - dataStart;
-    QByteArray bytes(DecodedBufferSize(length), Qt::Uninitialized);
+    return BlockRange{dataStart, dataEnd - dataStart};
+}
+
+// The line ends inside the block are blanks to the decoder, so the block decodes as it
+// stands, without gathering its lines first.
+std::optional<QByteArray> decodeBlock(QByteArrayView text, std::optional<BlockRange> range)
+{
+    if (!range)
+        return std::nullopt;
+    QByteArray bytes(DecodedBufferSize(range->length), Qt::Uninitialized);
     std::int32_t count = 0;
-    DecodeBase64(text.data() + dataStart, static_cast<std::size_t>(length),
+    DecodeBase64(text.data() + range->start, static_cast<std::size_t>(range->length),
                  reinterpret_cast<std::uint8_t *>(bytes.data()), count);
     bytes.truncate(count);
     return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> ReadImbeddedBytes(const QByteArray &file, QByteArrayView marker)
+{
+    const QByteArrayView text(file);
+    return decodeBlock(
+        text, blockRange(text, findLineStart(text, marker, 0), [text](qsizetype dataStart) {
+            return findLineStart(text, "[", dataStart);
+        }));
+}
+
+std::optional<BlockRange> FindImbeddedBlock(const IniText &ini, QByteArrayView marker)
+{
+    const QByteArrayView text(ini.text());
+    const std::vector<qsizetype> &headers = ini.headerLineStarts();
+    // Only a header without blanks before its "[" begins with it.
+    auto firstAtOrAfter = [&](qsizetype from, QByteArrayView prefix) -> qsizetype {
+        const auto it =
+            std::find_if(std::lower_bound(headers.begin(), headers.end(), from), headers.end(),
+                         [&](qsizetype start) { return text.sliced(start).startsWith(prefix); });
+        return it == headers.end() ? -1 : *it;
+    };
+    return blockRange(text, firstAtOrAfter(0, marker),
+                      [&](qsizetype dataStart) { return firstAtOrAfter(dataStart, "["); });
+}
+
+std::optional<QByteArray> ReadImbeddedBytes(const IniText &ini, QByteArrayView marker)
+{
+    return decodeBlock(ini.text(), FindImbeddedBlock(ini, marker));
+}
+
+Bitmap ReadImbeddedImageInPlace(QByteArray &&file, BlockRange range, QByteArrayView marker)
+{
+    char *text = file.data() + range.start;
+    std::int32_t count = 0;
+    DecodeBase64(text, static_cast<std::size_t>(range.length),
+                 reinterpret_cast<std::uint8_t *>(text), count);
+    return Bitmap::fromBmpInBuffer(std::move(file), range.start, count,
+                                   SkinFormat::blockName(marker));
 }
 
 std::optional<Bitmap> ReadImbeddedImage(const QByteArray &file, QByteArrayView marker)

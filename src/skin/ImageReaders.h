@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/Bitmap.h"
+#include "skin/IniText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,28 @@ std::optional<Bitmap> ReadImbeddedImage(const QByteArray &file, QByteArrayView m
 
 // The block's bytes, decoded from base64 but not yet as a bitmap; nothing as above.
 std::optional<QByteArray> ReadImbeddedBytes(const QByteArray &file, QByteArrayView marker);
+
+// The same for a skin file indexed as INI text: its section headers are the only lines that
+// can open or end a block, so the file is not searched again.
+std::optional<QByteArray> ReadImbeddedBytes(const IniText &ini, QByteArrayView marker);
+
+// Where the base64 text of a block lies in its file: from the line after the marker line
+// up to the line that ends the block.
+struct BlockRange
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+// The range of the block that `marker` opens in the file that `ini` indexes; nothing as
+// above.
+std::optional<BlockRange> FindImbeddedBlock(const IniText &ini, QByteArrayView marker);
+
+// The bitmap of the block at `range` of `file`, decoded over the file's own buffer, which
+// it takes over for the pixels: the load's peak memory is about the file's size. The bitmap
+// keeps no BMP file (toBmp() encodes its pixels anew). Throws BitmapError as
+// ReadImbeddedImage.
+Bitmap ReadImbeddedImageInPlace(QByteArray &&file, BlockRange range, QByteArrayView marker);
 
 // The same for the skin file at `skinPath`. Throws FileReadError when it can't be read.
 std::optional<Bitmap> ReadImbeddedImage(const QString &skinPath, QByteArrayView marker);

@@ -4,8 +4,13 @@
 #include "skin/LineSplitter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <tuple>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -32,6 +37,39 @@ qsizetype find(QByteArrayView text, char c, qsizetype from)
     return at ? static_cast<const char *>(at) - text.data() : text.size();
 }
 
+bool bracketOrEquals(char c)
+{
+    return c == '[' || c == '=';
+}
+
+// Offset of the first "[" or "=" in `text` at or after `from`, or the text's size: the
+// two characters that make a line count, found in one pass (SSE2 is part of every x86-64).
+qsizetype findBracketOrEquals(QByteArrayView text, qsizetype from)
+{
+    const char *p = text.data() + from;
+    const char *end = text.data() + text.size();
+#ifdef __SSE2__
+    const __m128i bracket = _mm_set1_epi8('[');
+    const __m128i equals = _mm_set1_epi8('=');
+    auto hits = [&](const char *at) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        return _mm_or_si128(_mm_cmpeq_epi8(chunk, bracket), _mm_cmpeq_epi8(chunk, equals));
+    };
+    for (; end - p >= 64; p += 64) {
+        const __m128i any = _mm_or_si128(_mm_or_si128(hits(p), hits(p + 16)),
+                                         _mm_or_si128(hits(p + 32), hits(p + 48)));
+        if (_mm_movemask_epi8(any) != 0)
+            break;
+    }
+    for (; end - p >= 16; p += 16) {
+        if (const int mask = _mm_movemask_epi8(hits(p)))
+            return p - text.data() + std::countr_zero(static_cast<unsigned>(mask));
+    }
+#endif
+    p = std::find_if(p, end, bracketOrEquals);
+    return p - text.data();
+}
+
 } // namespace
 
 IniText::IniText(const QList<QByteArray> &lines)
@@ -53,22 +91,17 @@ IniText IniText::fromBytes(const QByteArray &text)
 }
 
 // Only lines with a "[" or an "=" can matter, so the index jumps from one of these
-// characters to the next, over the thousands of base64 lines behind a skin's text.
+// characters to the next, over the thousands of base64 lines behind a skin's text, in one
+// pass over the text.
 void IniText::index()
 {
     m_headerStarts.clear();
     m_headers.clear();
     m_keys.clear();
     const QByteArrayView text(m_text);
-    qsizetype nextBracket = -1;
-    qsizetype nextEquals = -1;
     qsizetype lineStart = 0;
     while (lineStart < text.size()) {
-        if (nextBracket < lineStart)
-            nextBracket = find(text, '[', lineStart);
-        if (nextEquals < lineStart)
-            nextEquals = find(text, '=', lineStart);
-        const qsizetype at = std::min(nextBracket, nextEquals);
+        const qsizetype at = findBracketOrEquals(text, lineStart);
         if (at >= text.size())
             break;
         qsizetype start = at;
@@ -251,6 +284,39 @@ void IniText::DeleteKey(QByteArrayView section, QByteArrayView key)
         kept += body.sliced(start, std::min(splitter.position(), body.size()) - start);
     }
     splice(s->bodyStart, body.size(), kept);
+}
+
+void IniText::dropSkippedLines()
+{
+    auto keptLength = [this](qsizetype start) {
+        return lineEndAt(start) - start + 2;
+    };
+    qsizetype kept = 0;
+    for (const qsizetype start : m_headerStarts)
+        kept += keptLength(start);
+    for (const KeyLine &key : m_keys)
+        kept += keptLength(key.lineStart);
+    if (kept > m_text.size() / 2)
+        return;
+    QByteArray text;
+    text.reserve(kept);
+    auto append = [&](qsizetype start) {
+        text += QByteArrayView(m_text).sliced(start, lineEndAt(start) - start);
+        text += "\r\n";
+    };
+    // The key lines of each section stand between its header and the next.
+    auto key = m_keys.cbegin();
+    std::vector<qsizetype> sectionKeys;
+    for (quint32 number = 0; number < m_headerStarts.size(); ++number) {
+        append(m_headerStarts[number]);
+        sectionKeys.clear();
+        for (; key != m_keys.cend() && key->section == number; ++key)
+            sectionKeys.push_back(key->lineStart);
+        std::sort(sectionKeys.begin(), sectionKeys.end());
+        std::for_each(sectionKeys.begin(), sectionKeys.end(), append);
+    }
+    m_text = text;
+    index();
 }
 
 QList<QByteArray> IniText::lines() const

@@ -52,6 +52,14 @@ public:
     QList<QByteArray> lines() const;
     const QByteArray &text() const { return m_text; }
 
+    // Keeps only the section headers and key lines, in their order, when the lines that
+    // every read skips (such as a skin's base64 lines) are most of the text: every read
+    // gives what it gave, and the text no longer shares the bytes it was made from.
+    void dropSkippedLines();
+
+    // Where each section header line starts, in the order of the text.
+    const std::vector<qsizetype> &headerLineStarts() const { return m_headerStarts; }
+
 private:
     // The index holds a few bytes for each section header and each key line, whatever the
     // text's shape: the names stay in the text, found again by a hash of their folded form.

@@ -4,8 +4,6 @@
 #include "skin/Bitmap.h"
 #include "skin/SkinFormat.h"
 
-#include <cstring>
-
 namespace SkinWriter {
 
 void WriteImageBlock(QByteArray &out, const Bitmap &bitmap, QByteArrayView marker)
@@ -13,29 +11,12 @@ void WriteImageBlock(QByteArray &out, const Bitmap &bitmap, QByteArrayView marke
     const QByteArray bmp = bitmap.toBmp();
     out += marker;
     out += "\r\n";
-    // The text is encoded into `out` itself, as far right as its line ends will need
-    // room, and then moved left line by line, each LF becoming CR LF: no second buffer.
+    // Encoded into `out` itself, with the file's CR LF line ends: no second buffer.
     const qsizetype start = out.size();
-    const qsizetype textSize = EncodedBufferSize(bmp.size()) - 1; // without the NUL
-    const qsizetype lineEnds = bmp.size() / 3 / 16 + 1;
-    out.resize(start + textSize + lineEnds + 1);
-    char *written = out.data() + start;
-    char *text = written + lineEnds;
-    EncodeBase64(reinterpret_cast<const std::uint8_t *>(bmp.constData()),
-                 static_cast<std::int32_t>(bmp.size()), text);
-    const char *read = text;
-    const char *end = read + textSize;
-    while (read < end) {
-        const auto *feed =
-            static_cast<const char *>(std::memchr(read, '\n', std::size_t(end - read)));
-        const auto length = static_cast<std::size_t>(feed - read);
-        std::memmove(written, read, length);
-        written += length;
-        *written++ = '\r';
-        *written++ = '\n';
-        read = feed + 1;
-    }
-    out.truncate(written - out.constData());
+    out.resize(start + EncodedCrLfBufferSize(bmp.size()));
+    EncodeBase64CrLf(reinterpret_cast<const std::uint8_t *>(bmp.constData()),
+                     static_cast<std::int32_t>(bmp.size()), out.data() + start);
+    out.chop(1); // the NUL
 }
 
 QByteArray ComposeSkin(const QList<QByteArray> &textLines, const Bitmap *strip,
@@ -47,7 +28,7 @@ QByteArray ComposeSkin(const QList<QByteArray> &textLines, const Bitmap *strip,
         size += line.size() + 2;
     for (const Bitmap *image : {strip, background}) {
         if (image)
-            size += EncodedBufferSize(image->toBmp().size()) * 66 / 64 + 32;
+            size += EncodedCrLfBufferSize(image->toBmp().size()) + 32;
     }
     QByteArray out;
     out.reserve(size);

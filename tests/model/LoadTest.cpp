@@ -214,3 +214,52 @@ TEST(Load, TheShippedTemplateValidatesOnceAStripIsAssigned)
     for (const QByteArray &line : text.split('\n'))
         EXPECT_LE(line.size(), 100) << "the game reads 99 characters and the CR";
 }
+
+// A load that drops the images' BMP files, decoding the strip over the file's bytes, finds
+// what a load that keeps them finds: messages, keys, images, tiles.
+TEST(Load, DroppingTheBmpFilesChangesNothingElse)
+{
+    const QByteArray strip = makeStripBmp(4, 16);
+    const QByteArray background = makeBmp(7, 5, [](int x, int y) { return qRgb(x, y, 9); });
+    QByteArray reversed = "[SKIN]\r\n[BACKGROUND]\r\n" + blockLines(background) + "[IMAGE]\r\n" +
+                          blockLines(strip) + "[END]\r\n";
+    const QByteArray cases[] = {
+        makeSkin(validSkinText(), strip, background),
+        makeSkin(skinText({"Transparent=0101", "Floor=7"}), strip),
+        makeSkin(skinText({"DESCRIPTION:Title="}), strip) + "[DESCRIPTION]\r\nTitle=Late\r\n",
+        reversed,
+        makeSkin(validSkinText(), indexedStrip(6, 8), background),
+        makeSkin(validSkinText(), {}, background),
+        makeSkin(skinText({"Image_File=missing.bmp"}), strip),
+    };
+    for (const QByteArray &file : cases) {
+        const Tarn_Skin kept(file, {}, u"test.skn"_s, 4);
+        const Tarn_Skin dropped(QByteArray(file), {}, u"test.skn"_s, 4,
+                                Tarn_Skin::ImageFiles::Dropped);
+        EXPECT_EQ(dropped.GetMessages(), kept.GetMessages());
+        EXPECT_EQ(dropped.title(), kept.title());
+        EXPECT_EQ(dropped.cellTileIndex(1), kept.cellTileIndex(1));
+        for (const int kind : {0, 1}) {
+            ASSERT_EQ(dropped.GetImage(kind) != nullptr, kept.GetImage(kind) != nullptr);
+            if (kept.GetImage(kind)) {
+                EXPECT_EQ(dropped.GetImage(kind)->image(), kept.GetImage(kind)->image());
+                EXPECT_EQ(dropped.GetImage(kind)->bitsPerPixel(),
+                          kept.GetImage(kind)->bitsPerPixel());
+            }
+        }
+        ASSERT_EQ(dropped.builtTileCount(), kept.builtTileCount());
+        for (int i = 0; i < kept.builtTileCount(); ++i) {
+            EXPECT_EQ(dropped.tile(i)->image(), kept.tile(i)->image()) << "tile " << i;
+            EXPECT_EQ(dropped.tileTransparent(i), kept.tileTransparent(i));
+        }
+        for (int i = 0; i < Tarn_Skin::BlendedCount; ++i) {
+            ASSERT_EQ(dropped.blendedTile(i) != nullptr, kept.blendedTile(i) != nullptr);
+            if (kept.blendedTile(i)) {
+                EXPECT_EQ(dropped.blendedTile(i)->image(), kept.blendedTile(i)->image());
+            }
+        }
+    }
+    EXPECT_THROW(Tarn_Skin(QByteArray("[IMAGE]\r\n!!!!\r\n[END]\r\n"), {}, u"t"_s, 0,
+                           Tarn_Skin::ImageFiles::Dropped),
+                 BitmapError);
+}

@@ -1,4 +1,5 @@
 #include "skin/Base64.h"
+#include "skin/Base64Kernels.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,11 @@ struct Decoded
     std::int32_t count;
 };
 
+Decoded decoded(const std::vector<std::uint8_t> &bytes, std::int32_t count)
+{
+    return {std::string(bytes.begin(), bytes.begin() + std::max(count, 0)), count};
+}
+
 // Decodes into a buffer of exactly the size the formula gives, so that the sanitizers
 // catch any write past it.
 Decoded decode(const std::string &text)
@@ -33,7 +39,51 @@ Decoded decode(const std::string &text)
     std::vector<std::uint8_t> bytes(DecodedBufferSize(static_cast<std::int64_t>(text.size())));
     std::int32_t count = -1;
     DecodeBase64(text.c_str(), bytes.data(), count);
-    return {std::string(bytes.begin(), bytes.begin() + std::max(count, 0)), count};
+    return decoded(bytes, count);
+}
+
+// The same with the kernels of one level, over the text's whole length.
+Decoded decodeWith(SimdLevel level, const std::string &text)
+{
+    std::vector<std::uint8_t> bytes(DecodedBufferSize(static_cast<std::int64_t>(text.size())));
+    std::int32_t count = -1;
+    DecodeBase64With(level, text.data(), text.size(), bytes.data(), count);
+    return decoded(bytes, count);
+}
+
+// The same over the text's own buffer.
+Decoded decodeInPlace(SimdLevel level, const std::string &text)
+{
+    std::vector<std::uint8_t> buffer(text.begin(), text.end());
+    std::int32_t count = -1;
+    DecodeBase64With(level, reinterpret_cast<const char *>(buffer.data()), text.size(),
+                     buffer.data(), count);
+    return decoded(buffer, count);
+}
+
+std::string encodeWith(SimdLevel level, const std::string &bytes, bool crLf)
+{
+    const auto size = static_cast<std::int64_t>(bytes.size());
+    std::vector<char> text(crLf ? EncodedCrLfBufferSize(size) : EncodedBufferSize(size), '#');
+    EncodeBase64With(level, reinterpret_cast<const std::uint8_t *>(bytes.data()),
+                     static_cast<std::int32_t>(bytes.size()), text.data(), crLf);
+    EXPECT_EQ(std::strlen(text.data()) + 1, text.size()) << "buffer size formula is not exact";
+    return text.data();
+}
+
+std::string randomBytes(std::size_t length, std::mt19937 &random)
+{
+    std::string bytes(length, '\0');
+    for (char &b : bytes)
+        b = static_cast<char>(random());
+    return bytes;
+}
+
+constexpr SimdLevel Levels[] = {SimdLevel::Scalar, SimdLevel::Ssse3, SimdLevel::Avx2};
+
+const char *levelName(SimdLevel level)
+{
+    return level == SimdLevel::Avx2 ? "avx2" : level == SimdLevel::Ssse3 ? "ssse3" : "scalar";
 }
 
 // The decoding algorithm one character at a time, as the format describes it.
@@ -91,6 +141,23 @@ Decoded referenceDecode(const std::string &text)
     if (groups > 0)
         count -= (c3 == '=') + (c2 == '=');
     return {out.substr(0, static_cast<std::size_t>(count)), count};
+}
+
+// Every level, into a buffer of its own and over the text itself, gives what the
+// character loop gives.
+testing::AssertionResult everyLevelDecodesAsTheReference(const std::string &text)
+{
+    const Decoded reference = referenceDecode(text);
+    for (const SimdLevel level : Levels) {
+        for (const bool inPlace : {false, true}) {
+            const Decoded d = inPlace ? decodeInPlace(level, text) : decodeWith(level, text);
+            if (d.count != reference.count || d.bytes != reference.bytes)
+                return testing::AssertionFailure()
+                       << levelName(level) << (inPlace ? " in place" : "") << " gives " << d.count
+                       << " bytes, the character loop " << reference.count;
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 } // namespace
@@ -201,23 +268,78 @@ TEST(Base64, RoundTripsEveryLength)
     }
 }
 
-TEST(Base64, FastPathGivesExactlyWhatTheCharacterLoopGives)
+// Texts with a few odd characters anywhere: every level gives what the character loop gives.
+TEST(Base64, EveryLevelGivesExactlyWhatTheCharacterLoopGives)
 {
     std::mt19937 random(2024);
     const std::string noise = " \r\n\t=\x80\xff!";
     for (int round = 0; round < 3000; ++round) {
-        std::string bytes(random() % 700, '\0');
-        for (char &b : bytes)
-            b = static_cast<char>(random());
-        std::string text = encode(bytes);
+        std::string text = encode(randomBytes(random() % 700, random));
         if (round % 3 == 0)
             text.erase(text.size() - 1 - random() % std::min<std::size_t>(text.size(), 5));
         const int insertions = round % 4 == 0 ? 0 : static_cast<int>(random() % 6);
         for (int n = 0; n < insertions && !text.empty(); ++n)
             text.insert(random() % text.size(), 1, noise[random() % noise.size()]);
-        const Decoded fast = decode(text);
-        const Decoded reference = referenceDecode(text);
-        ASSERT_EQ(fast.count, reference.count) << "round " << round;
-        ASSERT_EQ(fast.bytes, reference.bytes) << "round " << round;
+        ASSERT_TRUE(everyLevelDecodesAsTheReference(text)) << "round " << round;
+        ASSERT_EQ(decode(text).bytes, referenceDecode(text).bytes) << "round " << round;
+    }
+}
+
+// Three block lines and a short last one; each of the 256 byte values in turn at each
+// position: every group position, each run's halves and quarters, the line ends, the end.
+TEST(Base64, EveryByteAtEveryPositionOfABlock)
+{
+    std::mt19937 random(5);
+    std::string block = encode(randomBytes(3 * 48 + 10, random));
+    for (std::size_t at = block.find('\n'); at != std::string::npos; at = block.find('\n', at + 2))
+        block.insert(at, 1, '\r');
+    for (std::size_t at = 0; at < block.size(); ++at) {
+        for (int value = 0; value < 256; ++value) {
+            std::string text = block;
+            text[at] = static_cast<char>(value);
+            ASSERT_TRUE(everyLevelDecodesAsTheReference(text)) << "byte " << value << " at " << at;
+        }
+    }
+}
+
+// Lines of other lengths and with other ends, cut off at every length: the kernels must
+// hand each unusual line and each short end to the scalar code.
+TEST(Base64, EveryLineShapeCutAtEveryLength)
+{
+    std::mt19937 random(8);
+    const std::string plain = [&] {
+        std::string t = encode(randomBytes(5 * 48, random));
+        std::erase(t, '\n');
+        return t;
+    }();
+    for (const std::size_t columns : {64u, 63u, 65u, 76u, 32u, 128u, 1000u}) {
+        for (const char *lineEnd : {"\r\n", "\n", "\r", " ", "\n\n", "\r\r\n", " \r\n"}) {
+            std::string text;
+            for (std::size_t at = 0; at < plain.size(); at += columns)
+                text += plain.substr(at, columns) + lineEnd;
+            for (std::size_t length = 0; length <= text.size(); ++length) {
+                ASSERT_TRUE(everyLevelDecodesAsTheReference(text.substr(0, length)))
+                    << columns << " columns, cut at " << length;
+            }
+        }
+    }
+}
+
+// Every level writes the same text, with LF or with CR LF, for every length around the
+// line and the kernels' steps.
+TEST(Base64, EveryLevelEncodesTheSameText)
+{
+    std::mt19937 random(13);
+    for (int length = 0; length < 600; ++length) {
+        const std::string bytes = randomBytes(static_cast<std::size_t>(length), random);
+        const std::string lf = encodeWith(SimdLevel::Scalar, bytes, false);
+        std::string crLf;
+        for (const char c : lf)
+            crLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        for (const SimdLevel level : Levels) {
+            ASSERT_EQ(encodeWith(level, bytes, false), lf) << length << " " << levelName(level);
+            ASSERT_EQ(encodeWith(level, bytes, true), crLf) << length << " " << levelName(level);
+        }
+        ASSERT_EQ(encode(bytes), lf);
     }
 }

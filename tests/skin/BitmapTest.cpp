@@ -78,6 +78,36 @@ TEST(Bitmap, DecodesEveryFixtureExactlyAsQtDoes)
     }
 }
 
+// Decoded over a buffer that holds the file amid other bytes, as a skin file holds its
+// block: the pixels fromBmp gives, for every fixture and for rows of every padding.
+TEST(Bitmap, DecodesInItsBufferWhatFromBmpGives)
+{
+    const QDir folder(testDataPath(u"bmp"_s));
+    QList<QByteArray> files;
+    for (const QString &name : folder.entryList({u"*.bmp"_s}))
+        files.append(readFile(folder.filePath(name)));
+    for (int width = 1; width <= 9; ++width)
+        files.append(makeBmp(width, 3, [](int x, int y) { return qRgb(x * 30, y * 80, x ^ y); }));
+    for (const QByteArray &file : files) {
+        const Bitmap expected = Bitmap::fromBmp(file);
+        for (const qsizetype before : {0, 7, 100}) {
+            QByteArray buffer = QByteArray(before, '#') + file + QByteArray(before / 2, '#');
+            const Bitmap bitmap =
+                Bitmap::fromBmpInBuffer(std::move(buffer), before, file.size(), u"block"_s);
+            EXPECT_EQ(bitmap.image(), expected.image()) << file.size() << " bytes at " << before;
+            EXPECT_EQ(bitmap.bitsPerPixel(), expected.bitsPerPixel());
+        }
+    }
+    QByteArray truncated = "##" + files.first().chopped(10);
+    try {
+        Bitmap::fromBmpInBuffer(std::move(truncated), 2, files.first().size() - 10,
+                                u"embedded image"_s);
+        ADD_FAILURE() << "a truncated file is no bitmap";
+    } catch (const BitmapError &e) {
+        EXPECT_TRUE(QByteArray(e.what()).startsWith("embedded image: ")) << e.what();
+    }
+}
+
 TEST(Bitmap, BogusDataOffsetMeansThePixelsFollowTheHeaders)
 {
     // Found by the fuzzer: a data offset of 0.

@@ -201,3 +201,31 @@ TEST(IniText, FindsTheFirstSectionAndKeyAmongMany)
     EXPECT_EQ(ini.ReadString("S5", "added", ""), "x");
     EXPECT_EQ(ini.ReadString("S6", "k", "<none>"), "<none>");
 }
+
+TEST(IniText, DroppingSkippedLinesKeepsEveryRead)
+{
+    const QByteArray base64Lines = QByteArray(64, 'Q').append("\r\n").repeated(40);
+    const QByteArray text = "Floor=9\r\n; Goal=7\r\n[skin]\r\n  Floor  =  3  \r\nfloor=4\r\n"
+                            "Goal\r\nPack=\r\nMan=1\r\r\n[IMAGE]\r\n" +
+                            base64Lines + "AAAA==\r\n [ Description ]\nTitle=a = b\n" +
+                            base64Lines + "[SKIN]\nMan=5\n[END]\r\nWall=2";
+    IniText dropped = IniText::fromBytes(text);
+    dropped.dropSkippedLines();
+    EXPECT_LT(dropped.text().size(), text.size() / 4);
+    const IniText original = IniText::fromBytes(text);
+    const char *sections[] = {"SKIN", "IMAGE", "Description", "END", "none"};
+    const char *keys[] = {"Floor", "Goal", "Pack", "Man", "AAAA", "Title", "Wall", "QQQQ"};
+    for (const char *section : sections) {
+        for (const char *key : keys) {
+            EXPECT_EQ(dropped.ReadString(section, key, "<none>"),
+                      original.ReadString(section, key, "<none>"))
+                << section << "/" << key;
+            EXPECT_EQ(dropped.ValueExists(section, key), original.ValueExists(section, key));
+        }
+    }
+
+    // Where the skipped lines are few, the text stays as it is.
+    IniText kept = ini("[SKIN]\r\n; a comment\r\nFloor=1\r\n");
+    kept.dropSkippedLines();
+    EXPECT_EQ(kept.text(), "[SKIN]\r\n; a comment\r\nFloor=1\r\n");
+}
