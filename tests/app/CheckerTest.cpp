@@ -13,7 +13,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <cstdio>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -87,15 +87,7 @@ TEST_F(Checker, NamesThatAreNoUtf8AreTakenAsTheSystemsBytes)
 {
     const QByteArray name = "bad\xff\xfename.skn";
     const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
-    {
-        QFile source(dir.filePath(u"faulty.skn"_s));
-        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
-        const QByteArray bytes = source.readAll();
-        FILE *file = std::fopen(path.constData(), "wb");
-        ASSERT_NE(file, nullptr);
-        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file);
-        std::fclose(file);
-    }
+    writeNativeFile(path, readFile(dir.filePath(u"faulty.skn"_s)));
     // QProcess can't pass such an argument: the shell makes it from octal escapes.
     QProcess process;
     process.setWorkingDirectory(dir.path());
@@ -106,6 +98,7 @@ TEST_F(Checker, NamesThatAreNoUtf8AreTakenAsTheSystemsBytes)
               name + ": Floor is missing\n" + name + ": Copyright is missing\n");
     EXPECT_EQ(process.readAllStandardError(), QByteArray());
     EXPECT_EQ(process.exitCode(), 1);
+    ::unlink(path.constData()); // which the temporary folder can't name
 }
 
 TEST_F(Checker, AFailedWriteOfTheReportFails)
