@@ -25,13 +25,13 @@ void makeColumnsReadable(QFileDialog &dialog)
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
-QString runFileDialog(QWidget *parent, const UserDialogs::FileDialog &spec,
+QString runFileDialog(QWidget *parent, const UserDialogs::FileDialog &request,
                       QFileDialog::AcceptMode mode)
 {
     // A start that names a file preselects it.
-    QFileDialog dialog(parent, spec.title, spec.start);
-    dialog.setNameFilter(spec.filter);
-    dialog.setDefaultSuffix(spec.defaultSuffix);
+    QFileDialog dialog(parent, request.title, request.start);
+    dialog.setNameFilter(request.filter);
+    dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);

@@ -37,10 +37,10 @@ TEST(QtDialogs, FileDialogsShowEveryColumnWhole)
             looked = true;
             dialog->reject();
         });
-        const UserDialogs::FileDialog spec{u"Open Skin File"_s, u"Skin Files (*.skn)"_s, u"skn"_s,
-                                           folder.path()};
+        const UserDialogs::FileDialog request{u"Open Skin File"_s, u"Skin Files (*.skn)"_s,
+                                              u"skn"_s, folder.path()};
         const QString chosen =
-            save ? dialogs.saveFile(nullptr, spec) : dialogs.openFile(nullptr, spec);
+            save ? dialogs.saveFile(nullptr, request) : dialogs.openFile(nullptr, request);
         EXPECT_EQ(chosen, QString());
         EXPECT_TRUE(looked) << save;
     }
