@@ -29,9 +29,6 @@ public:
     // The line as the reader takes it; its name and value point into the outline.
     IniSyntax::Line line(int number) const { return IniSyntax::read(lineText(number)); }
 
-    // The header lines, in order.
-    const std::vector<int> &headers() const { return m_headers; }
-
     // The header of the section of that name that counts; 0 when there is none.
     int sectionLine(QByteArrayView name) const;
     // The key's line that counts: the first in the first section of the name; 0 when absent.
