@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!dropped || !sameLoad(skin, *dropped))
             std::abort();
         skin.GetMessages();
-        const SkinOutline outline(SkinFormat::ReadTextPart(file));
+        const SkinOutline outline(SkinFormat::textPart(file));
         SkinFindings::report(skin, outline, SkinFormat::blockLine(file, SkinFormat::ImageMarker));
         SkinLint::warnings(outline);
         skin.GetImageFileName(0);

@@ -117,7 +117,7 @@ SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint)
                 return {file, nullptr, {}, {}, u"%1 doesn't exist"_s.arg(name)};
             bytes = ReadOpenFile(skinFile, MaxFileSize, name);
         }
-        const SkinOutline outline(SkinFormat::ReadTextPart(bytes));
+        const SkinOutline outline(SkinFormat::textPart(bytes));
         const int marker = SkinFormat::blockLine(bytes, SkinFormat::ImageMarker);
         // The skin takes the bytes over: nothing is saved, so its images need no BMP file.
         auto skin = std::make_shared<Tarn_Skin>(std::move(bytes), QFileInfo(name).path(), name, 0,

@@ -41,10 +41,10 @@ QList<SkinFinding> report(const Tarn_Skin &skin, const SkinOutline &text, int im
     }
     if (findings.isEmpty())
         findings.append({u"Skin is OK"_s, 0, {}, SkinFinding::Ok});
-    for (int number = 1; number <= text.lines().size(); ++number) {
-        const SkinOutline::Line &line = text.line(number);
-        if (line.length <= SkinFormat::GameLineLimit)
+    for (int number = 1; number <= text.lineCount(); ++number) {
+        if (text.lineText(number).size() <= SkinFormat::GameLineLimit)
             continue;
+        const IniSyntax::Line line = text.line(number);
         const bool keyLine = line.kind == IniSyntax::LineKind::Key;
         findings.append({u"Line %1 is longer than 99 characters"_s.arg(number), number,
                          keyLine ? AnsiText::toText(line.name) : QString(), SkinFinding::Warning});

@@ -4,6 +4,8 @@
 #include "model/SkinOutline.h"
 #include "skin/AnsiText.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -59,6 +61,16 @@ QList<const char *> keyNames(QByteArrayView section)
     return names;
 }
 
+// The line where the name was first given, `number` when it is that line.
+int firstLine(QHash<QByteArray, int> &lines, QByteArrayView name, int number)
+{
+    const QByteArray folded = IniSyntax::folded(name);
+    auto first = lines.constFind(folded);
+    if (first == lines.cend())
+        first = lines.insert(folded, number);
+    return *first;
+}
+
 QString text(QByteArrayView bytes)
 {
     return AnsiText::toText(bytes);
@@ -83,46 +95,46 @@ public:
 
     QList<SkinFinding> run()
     {
-        for (int number = 1; number <= m_text.lines().size(); ++number)
+        for (int number = 1; number <= m_text.lineCount(); ++number)
             checkLine(number, m_text.line(number));
         return m_warnings;
     }
 
 private:
+    // The section the walk stands in. Only the skin's sections that count are looked into,
+    // and only their known keys are kept to tell what is given twice: a few entries,
+    // however many lines the text has.
+    struct Section
+    {
+        QByteArrayView name;
+        bool inSkin = false; // one of the skin's sections, and the one of its name that counts
+        QHash<QByteArray, int> keys; // folded known key: its first line
+    };
+
     void warn(int line, QByteArrayView key, const QString &message)
     {
         m_warnings.append({message, line, text(key), SkinFinding::Warning});
     }
 
-    // The section the line stands in, when it is one of the skin's that counts.
-    const SkinOutline::Section *skinSection(const SkinOutline::Line &line) const
-    {
-        if (line.section < 0)
-            return nullptr;
-        const SkinOutline::Section &section = m_text.sections()[line.section];
-        const bool counts = section.first == line.section;
-        return counts && SkinKeys::isKnownSection(section.name) ? &section : nullptr;
-    }
-
-    void checkLine(int number, const SkinOutline::Line &line)
+    void checkLine(int number, const IniSyntax::Line &line)
     {
         switch (line.kind) {
         case LineKind::Header:
             checkHeader(number, line);
             break;
         case LineKind::Key:
-            if (line.section < 0)
+            if (!m_inSection)
                 warn(number, line.name,
                      u"%1: key before the first section; the game ignores it"_s.arg(
                          text(line.name)));
-            else if (const SkinOutline::Section *section = skinSection(line))
-                checkKey(number, line, *section);
+            else if (m_section.inSkin)
+                checkKey(number, line);
             break;
         case LineKind::Other:
-            if (const SkinOutline::Section *section = skinSection(line))
-                warn(
-                    number, {},
-                    u"No \"=\" in this line of [%1]; the game skips it"_s.arg(text(section->name)));
+            if (m_section.inSkin)
+                warn(number, {},
+                     u"No \"=\" in this line of [%1]; the game skips it"_s.arg(
+                         text(m_section.name)));
             break;
         case LineKind::Blank:
         case LineKind::Comment:
@@ -130,25 +142,29 @@ private:
         }
     }
 
-    void checkHeader(int number, const SkinOutline::Line &line)
+    void checkHeader(int number, const IniSyntax::Line &line)
     {
-        const SkinOutline::Section &section = m_text.sections()[line.section];
-        const bool known = SkinKeys::isKnownSection(section.name);
-        if (known && section.first != line.section) {
+        m_inSection = true;
+        m_section.name = line.name;
+        m_section.keys.clear();
+        const bool known = SkinKeys::isKnownSection(line.name);
+        const int first = known ? firstLine(m_firstSections, line.name, number) : 0;
+        m_section.inSkin = known && first == number;
+        if (known && first != number) {
             warn(number, {},
                  u"[%1] given again; the game reads only the first one, on line %2"_s
-                     .arg(text(section.name))
-                     .arg(m_text.sections()[section.first].line));
+                     .arg(text(line.name))
+                     .arg(first));
         } else if (!known) {
             const char *names[] = {SkinKeys::SkinSection, SkinKeys::DescriptionSection};
-            if (const char *close = nearest(section.name, names))
+            if (const char *close = nearest(line.name, names))
                 warn(number, {},
-                     u"[%1]: unknown section; did you mean [%2]?"_s.arg(text(section.name),
+                     u"[%1]: unknown section; did you mean [%2]?"_s.arg(text(line.name),
                                                                         QLatin1StringView(close)));
         }
     }
 
-    void checkKey(int number, const SkinOutline::Line &line, const SkinOutline::Section &section)
+    void checkKey(int number, const IniSyntax::Line &line)
     {
         const QString name = text(line.name);
         if (line.name.isEmpty()) {
@@ -156,11 +172,11 @@ private:
             return;
         }
         const SkinKeys::Key *key = SkinKeys::find(line.name);
-        if (!key || !IniSyntax::sameName(key->section, section.name)) {
-            unknownKey(number, line, section, key);
+        if (!key || !IniSyntax::sameName(key->section, m_section.name)) {
+            unknownKey(number, line, key);
             return;
         }
-        const int first = m_text.firstKeyLine(line.section, line.name);
+        const int first = firstLine(m_section.keys, line.name, number);
         if (first != number) {
             warn(number, line.name,
                  u"%1: given again; the first one, on line %2, counts"_s.arg(name).arg(first));
@@ -180,15 +196,14 @@ private:
         }
     }
 
-    void unknownKey(int number, const SkinOutline::Line &line, const SkinOutline::Section &section,
-                    const SkinKeys::Key *elsewhere)
+    void unknownKey(int number, const IniSyntax::Line &line, const SkinKeys::Key *elsewhere)
     {
         const QString name = text(line.name);
         if (elsewhere) {
             warn(number, line.name,
                  u"%1: unknown key in [%2]; it belongs in [%3]"_s.arg(
-                     name, text(section.name), QLatin1StringView(elsewhere->section)));
-        } else if (const char *close = nearest(line.name, keyNames(section.name))) {
+                     name, text(m_section.name), QLatin1StringView(elsewhere->section)));
+        } else if (const char *close = nearest(line.name, keyNames(m_section.name))) {
             warn(number, line.name,
                  u"%1: unknown key; did you mean %2?"_s.arg(name, QLatin1StringView(close)));
         } else {
@@ -198,6 +213,9 @@ private:
 
     const SkinOutline &m_text;
     QList<SkinFinding> m_warnings;
+    bool m_inSection = false;
+    Section m_section;
+    QHash<QByteArray, int> m_firstSections; // folded name of a skin's section: its header
 };
 
 } // namespace

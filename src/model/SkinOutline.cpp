@@ -1,52 +1,60 @@
 #include "model/SkinOutline.h"
 
-namespace {
+#include "skin/LineSplitter.h"
 
-QByteArray keyId(int section, QByteArrayView key)
+#include <algorithm>
+
+SkinOutline::SkinOutline(QByteArrayView text)
 {
-    return QByteArray::number(section) + '\n' + IniSyntax::folded(key);
+    m_text.reserve(text.size() + 1);
+    m_starts.reserve(std::size_t(text.count('\n')) + 2);
+    m_starts.push_back(0);
+    for (LineSplitter splitter(text); !splitter.atEnd();)
+        append(splitter.next());
 }
-
-} // namespace
 
 SkinOutline::SkinOutline(const QList<QByteArray> &lines)
 {
-    m_lines.reserve(lines.size());
-    for (const QByteArray &text : lines) {
-        const IniSyntax::Line read = IniSyntax::read(text);
-        const int number = static_cast<int>(m_lines.size()) + 1;
-        if (read.kind == IniSyntax::LineKind::Header) {
-            const int index = static_cast<int>(m_sections.size());
-            const QByteArray name = IniSyntax::folded(read.name);
-            auto first = m_firstSection.constFind(name);
-            if (first == m_firstSection.cend())
-                first = m_firstSection.insert(name, index);
-            m_sections.append({read.name.toByteArray(), number, *first});
-        }
-        const int section = static_cast<int>(m_sections.size()) - 1;
-        if (read.kind == IniSyntax::LineKind::Key && section >= 0) {
-            const QByteArray id = keyId(section, read.name);
-            if (!m_firstKey.contains(id))
-                m_firstKey.insert(id, number);
-        }
-        m_lines.append(
-            {read.kind, section, read.name.toByteArray(), read.value.toByteArray(), text.size()});
-    }
+    m_starts.push_back(0);
+    for (const QByteArray &line : lines)
+        append(line);
+}
+
+void SkinOutline::append(QByteArrayView line)
+{
+    m_text.append(line).append('\n');
+    m_starts.push_back(static_cast<std::uint32_t>(m_text.size()));
+    if (IniSyntax::read(line).kind == IniSyntax::LineKind::Header)
+        m_headers.push_back(lineCount());
+}
+
+QByteArrayView SkinOutline::lineText(int number) const
+{
+    if (number < 1 || number > lineCount())
+        return {};
+    const std::uint32_t start = m_starts[std::size_t(number - 1)];
+    return QByteArrayView(m_text).sliced(start, m_starts[std::size_t(number)] - start - 1);
 }
 
 int SkinOutline::sectionLine(QByteArrayView name) const
 {
-    const auto it = m_firstSection.constFind(IniSyntax::folded(name));
-    return it == m_firstSection.cend() ? 0 : m_sections[*it].line;
+    const auto header = std::find_if(m_headers.begin(), m_headers.end(), [&](int number) {
+        return IniSyntax::sameName(line(number).name, name);
+    });
+    return header == m_headers.end() ? 0 : *header;
 }
 
 int SkinOutline::keyLine(QByteArrayView section, QByteArrayView key) const
 {
-    const auto it = m_firstSection.constFind(IniSyntax::folded(section));
-    return it == m_firstSection.cend() ? 0 : firstKeyLine(*it, key);
-}
-
-int SkinOutline::firstKeyLine(int section, QByteArrayView key) const
-{
-    return m_firstKey.value(keyId(section, key), 0);
+    const int header = sectionLine(section);
+    if (!header)
+        return 0;
+    const auto next = std::upper_bound(m_headers.begin(), m_headers.end(), header);
+    const int end = next == m_headers.end() ? lineCount() + 1 : *next;
+    for (int number = header + 1; number < end; ++number) {
+        const IniSyntax::Line read = line(number);
+        if (read.kind == IniSyntax::LineKind::Key && IniSyntax::sameName(read.name, key))
+            return number;
+    }
+    return 0;
 }

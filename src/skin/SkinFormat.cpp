@@ -57,16 +57,22 @@ int blockLine(QByteArrayView file, QByteArrayView marker)
     return 0;
 }
 
+QByteArrayView textPart(QByteArrayView file)
+{
+    LineSplitter splitter(file);
+    while (!splitter.atEnd()) {
+        const qsizetype start = splitter.position();
+        if (isBlockMarker(splitter.next()))
+            return file.first(start);
+    }
+    return file;
+}
+
 QList<QByteArray> ReadTextPart(QByteArrayView file)
 {
     QList<QByteArray> lines;
-    LineSplitter splitter(file);
-    while (!splitter.atEnd()) {
-        const QByteArrayView line = splitter.next();
-        if (isBlockMarker(line))
-            break;
-        lines.append(line.toByteArray());
-    }
+    for (LineSplitter splitter(textPart(file)); !splitter.atEnd();)
+        lines.append(splitter.next().toByteArray());
     return lines;
 }
 

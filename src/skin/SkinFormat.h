@@ -36,6 +36,9 @@ bool hasBlock(QByteArrayView file, QByteArrayView marker);
 // The 1-based number of that line, the first that begins with `marker`; 0 when none does.
 int blockLine(QByteArrayView file, QByteArrayView marker);
 
+// The text part of `file`: everything before the first line that opens an image block.
+QByteArrayView textPart(QByteArrayView file);
+
 // The lines of the text part of `file`: every line before the first line that opens an
 // image block, a last line without line end included.
 QList<QByteArray> ReadTextPart(QByteArrayView file);

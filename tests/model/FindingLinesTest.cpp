@@ -17,7 +17,7 @@ namespace {
 QList<SkinFinding> reportOn(const QByteArray &file, const QString &folder = {})
 {
     const auto skin = loadSkin(file, folder);
-    return SkinFindings::report(*skin, SkinOutline(SkinFormat::ReadTextPart(file)),
+    return SkinFindings::report(*skin, SkinOutline(SkinFormat::textPart(file)),
                                 SkinFormat::blockLine(file, SkinFormat::ImageMarker));
 }
 
