@@ -40,14 +40,14 @@ int CheckCommand::run(const QByteArrayList &arguments, QIODevice &out, QIODevice
     Report errors(err);
     const CheckOptions options = CheckOptions::parse(arguments);
     switch (options.action) {
-    case CheckOptions::Help:
-    case CheckOptions::Version:
+    case CommandLine::Help:
+    case CommandLine::Version:
         report.write(options.text.toUtf8());
         return report.failed() ? SkinCheck::Failed : SkinCheck::AllOk;
-    case CheckOptions::UsageError:
+    case CommandLine::UsageError:
         errors.write(options.text.toUtf8());
         return SkinCheck::Failed;
-    case CheckOptions::Check:
+    case CommandLine::Run:
         break;
     }
 

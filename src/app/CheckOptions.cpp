@@ -95,25 +95,15 @@ CheckOptions CheckOptions::parse(const QByteArrayList &arguments)
 
     CheckOptions options;
     options.jobs = QThread::idealThreadCount();
+    options.action = commandLine.parse(strings);
+    options.text = commandLine.answer(options.action);
+    if (options.action != CommandLine::Run)
+        return options;
     auto refuse = [&](const QString &error) {
-        options.action = UsageError;
+        options.action = CommandLine::UsageError;
         options.text = commandLine.usageErrorText(error);
         return options;
     };
-    switch (commandLine.parse(strings)) {
-    case CommandLine::Help:
-        options.action = Help;
-        options.text = commandLine.helpText();
-        return options;
-    case CommandLine::Version:
-        options.action = Version;
-        options.text = commandLine.versionText();
-        return options;
-    case CommandLine::UsageError:
-        return refuse({});
-    case CommandLine::Run:
-        break;
-    }
     const QCommandLineParser &parser = commandLine.parser();
     for (const OptionRule &rule : optionRules()) {
         if (!parser.isSet(rule.option))

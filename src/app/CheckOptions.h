@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CheckFormat.h"
+#include "app/CommandLine.h"
 
 #include <QByteArrayList>
 #include <QString>
@@ -9,18 +10,12 @@
 class CheckOptions
 {
 public:
-    enum Action
-    {
-        Check,
-        Help,
-        Version,
-        UsageError
-    };
+    using Action = CommandLine::Outcome; // Run: check the files
 
     // The arguments after the program's name, as the system's bytes.
     static CheckOptions parse(const QByteArrayList &arguments);
 
-    Action action = Check;
+    Action action = CommandLine::Run;
     QString text; // the help, the version or the usage error, as it is printed
 
     CheckFormat::Kind format = CheckFormat::Text;

@@ -44,6 +44,21 @@ QString CommandLine::versionText() const
     return u"%1 %2\n"_s.arg(m_program, QLatin1StringView(ProgramVersion));
 }
 
+QString CommandLine::answer(Outcome outcome) const
+{
+    switch (outcome) {
+    case Help:
+        return helpText();
+    case Version:
+        return versionText();
+    case UsageError:
+        return usageErrorText();
+    case Run:
+        break;
+    }
+    return {};
+}
+
 QString CommandLine::usageErrorText(const QString &error) const
 {
     return u"%1: %2\n%3\nTry '%1 --help' for more information.\n"_s.arg(

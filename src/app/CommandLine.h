@@ -35,6 +35,9 @@ public:
     QString versionText() const;
     // The usage error of the last parse (or `error`), the usage line and a pointer to --help.
     QString usageErrorText(const QString &error = {}) const;
+    // What the program prints for an outcome of parse() that ends it: the help, the version
+    // or the usage error; empty for Run.
+    QString answer(Outcome outcome) const;
 
 private:
     QString usageLine() const;

@@ -13,22 +13,9 @@ EditorOptions EditorOptions::parse(const QStringList &arguments)
     // -r -e -v ..., which would take them for --version or --help before Qt has seen them.
     commandLine.parser().setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     EditorOptions options;
-    switch (commandLine.parse(arguments)) {
-    case CommandLine::Help:
-        options.action = Help;
-        options.text = commandLine.helpText();
-        break;
-    case CommandLine::Version:
-        options.action = Version;
-        options.text = commandLine.versionText();
-        break;
-    case CommandLine::UsageError:
-        options.action = UsageError;
-        options.text = commandLine.usageErrorText();
-        break;
-    case CommandLine::Run:
+    options.action = commandLine.parse(arguments);
+    options.text = commandLine.answer(options.action);
+    if (options.action == CommandLine::Run)
         options.arguments = commandLine.parser().positionalArguments().mid(0, 1);
-        break;
-    }
     return options;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/CommandLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -8,18 +10,12 @@
 class EditorOptions
 {
 public:
-    enum Action
-    {
-        Edit,
-        Help,
-        Version,
-        UsageError
-    };
+    using Action = CommandLine::Outcome; // Run: edit
 
     // The arguments after the program's name, Qt's own options already taken out.
     static EditorOptions parse(const QStringList &arguments);
 
-    Action action = Edit;
+    Action action = CommandLine::Run;
     QString text;          // the help, the version or the usage error, as it is printed
     QStringList arguments; // the file to open, or none
 };

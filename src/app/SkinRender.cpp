@@ -132,18 +132,11 @@ int SkinRender::run(const QStringList &arguments, const QString &programFolder, 
         {u"poses"_s, u"Draw the man's poses under the board."_s},
         {{u"o"_s, u"output"_s}, u"The PNG file to write."_s, u"OUT.png"_s},
     });
-    switch (commandLine.parse(arguments)) {
-    case CommandLine::Help:
-        write(out, commandLine.helpText());
-        return Written;
-    case CommandLine::Version:
-        write(out, commandLine.versionText());
-        return Written;
-    case CommandLine::UsageError:
-        write(err, commandLine.usageErrorText());
-        return Failed;
-    case CommandLine::Run:
-        break;
+    if (const CommandLine::Outcome outcome = commandLine.parse(arguments);
+        outcome != CommandLine::Run) {
+        const bool refused = outcome == CommandLine::UsageError;
+        write(refused ? err : out, commandLine.answer(outcome));
+        return refused ? Failed : Written;
     }
     try {
         const Options options = optionsOf(parser);

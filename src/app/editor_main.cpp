@@ -47,7 +47,7 @@ static QStringList argumentsOf(int argc, char **argv)
 // Help, the version and a usage error go to the terminal, and no window opens.
 static int answer(const EditorOptions &options)
 {
-    const bool refused = options.action == EditorOptions::UsageError;
+    const bool refused = options.action == CommandLine::UsageError;
     std::FILE *stream = refused ? stderr : stdout;
     const bool written =
         std::fputs(options.text.toLocal8Bit().constData(), stream) >= 0 && std::fflush(stream) == 0;
@@ -59,11 +59,11 @@ int main(int argc, char **argv)
     InstallQuietMessageHandler();
     // --help and --version need no display, which the application does.
     if (const EditorOptions early = EditorOptions::parse(argumentsOf(argc, argv));
-        early.action == EditorOptions::Help || early.action == EditorOptions::Version)
+        early.action == CommandLine::Help || early.action == CommandLine::Version)
         return answer(early);
     QApplication app(argc, argv); // takes its own options out of argv
     const EditorOptions options = EditorOptions::parse(argumentsOf(argc, argv));
-    if (options.action != EditorOptions::Edit)
+    if (options.action != CommandLine::Run)
         return answer(options);
     QApplication::setApplicationName(QStringLiteral("Tarnby Skin Tool"));
     QApplication::setApplicationVersion(QLatin1StringView(ProgramVersion));

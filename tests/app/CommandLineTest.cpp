@@ -31,19 +31,19 @@ TEST(CheckOptions, ParsesEachOptionAndRefusesBadValues)
 {
     using A = CheckOptions::Action;
     QList<CheckCase> cases = {
-        {{"a.skn", "b.skn"}, A::Check, {"a.skn", "b.skn"}},
-        {{"--json", "a.skn"}, A::Check, {"a.skn"}, true},
-        {{"-j", "3", "a.skn"}, A::Check, {"a.skn"}, false, 3},
-        {{"-j3", "a.skn"}, A::Check, {"a.skn"}, false, 3},
-        {{"--jobs", "1", "a.skn"}, A::Check, {"a.skn"}, false, 1},
-        {{"--jobs=12", "a.skn"}, A::Check, {"a.skn"}, false, 12},
-        {{"--jobs=1024", "a.skn"}, A::Check, {"a.skn"}, false, 1024},
-        {{"-r", "pack"}, A::Check, {"pack"}, false, 0, true},
-        {{"--recursive", "pack", "-j", "2"}, A::Check, {"pack"}, false, 2, true},
-        {{"-rj", "2", "pack"}, A::Check, {"pack"}, false, 2, true},
-        {{"-"}, A::Check, {"-"}},
-        {{"--", "-x", "--json", "-"}, A::Check, {"-x", "--json", "-"}},
-        {{"bad\xff\xfe.skn"}, A::Check, {"bad\xff\xfe.skn"}},
+        {{"a.skn", "b.skn"}, A::Run, {"a.skn", "b.skn"}},
+        {{"--json", "a.skn"}, A::Run, {"a.skn"}, true},
+        {{"-j", "3", "a.skn"}, A::Run, {"a.skn"}, false, 3},
+        {{"-j3", "a.skn"}, A::Run, {"a.skn"}, false, 3},
+        {{"--jobs", "1", "a.skn"}, A::Run, {"a.skn"}, false, 1},
+        {{"--jobs=12", "a.skn"}, A::Run, {"a.skn"}, false, 12},
+        {{"--jobs=1024", "a.skn"}, A::Run, {"a.skn"}, false, 1024},
+        {{"-r", "pack"}, A::Run, {"pack"}, false, 0, true},
+        {{"--recursive", "pack", "-j", "2"}, A::Run, {"pack"}, false, 2, true},
+        {{"-rj", "2", "pack"}, A::Run, {"pack"}, false, 2, true},
+        {{"-"}, A::Run, {"-"}},
+        {{"--", "-x", "--json", "-"}, A::Run, {"-x", "--json", "-"}},
+        {{"bad\xff\xfe.skn"}, A::Run, {"bad\xff\xfe.skn"}},
         {{"--help"}, A::Help, {}},
         {{"a.skn", "-h", "--bogus"}, A::Help, {}},
         {{"--version"}, A::Version, {}},
@@ -90,7 +90,7 @@ TEST(CheckOptions, ParsesEachOptionAndRefusesBadValues)
         if (c.action == A::Help) {
             EXPECT_TRUE(options.text.startsWith(u"Usage: tarnby-skin-check [options] FILE...\n"_s));
         }
-        if (c.action != A::Check)
+        if (c.action != A::Run)
             continue;
         EXPECT_EQ(options.text, QString());
         EXPECT_EQ(options.paths, c.paths);
@@ -117,7 +117,7 @@ TEST(CheckOptions, FormatAndLint)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const CheckOptions options = CheckOptions::parse(c.arguments);
-        EXPECT_EQ(options.action, CheckOptions::Check);
+        EXPECT_EQ(options.action, CommandLine::Run);
         EXPECT_EQ(options.format, c.format);
         EXPECT_EQ(options.lint, c.lint);
     }
@@ -133,12 +133,12 @@ TEST(EditorOptions, OpensOneOptionalFileAndAnswersHelpAndVersion)
         QStringList open;
         QString text;
     } cases[] = {
-        {{}, A::Edit, {}, {}},
-        {{u"a.skn"_s}, A::Edit, {u"a.skn"_s}, {}},
-        {{u"a.skn"_s, u"b.skn"_s, u"c"_s}, A::Edit, {u"a.skn"_s}, {}},
-        {{u"--"_s, u"-x.skn"_s}, A::Edit, {u"-x.skn"_s}, {}},
-        {{u"--"_s, u"--help"_s}, A::Edit, {u"--help"_s}, {}},
-        {{NativePath::decode("bad\xff.skn")}, A::Edit, {NativePath::decode("bad\xff.skn")}, {}},
+        {{}, A::Run, {}, {}},
+        {{u"a.skn"_s}, A::Run, {u"a.skn"_s}, {}},
+        {{u"a.skn"_s, u"b.skn"_s, u"c"_s}, A::Run, {u"a.skn"_s}, {}},
+        {{u"--"_s, u"-x.skn"_s}, A::Run, {u"-x.skn"_s}, {}},
+        {{u"--"_s, u"--help"_s}, A::Run, {u"--help"_s}, {}},
+        {{NativePath::decode("bad\xff.skn")}, A::Run, {NativePath::decode("bad\xff.skn")}, {}},
         {{u"-v"_s}, A::Version, {}, u"tarnby-skintool " TARNBY_VERSION "\n"_s},
         {{u"a.skn"_s, u"--version"_s}, A::Version, {}, u"tarnby-skintool " TARNBY_VERSION "\n"_s},
         {{u"-reverse"_s, u"-stylesheet"_s, u"x.qss"_s},
