@@ -45,6 +45,14 @@ QByteArray line(Kind kind, const QByteArray &file, const SkinFinding &finding, b
 
 } // namespace
 
+QStringList names()
+{
+    QStringList all;
+    for (const char *name : KindNames)
+        all.append(QLatin1StringView(name).toString());
+    return all;
+}
+
 std::optional<Kind> fromName(QByteArrayView name)
 {
     for (int kind = Text; kind <= Json; ++kind) {

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QJsonArray>
 #include <QList>
+#include <QStringList>
 
 #include <optional>
 
@@ -19,13 +20,13 @@ enum Kind
     Json    // an array with one object per file
 };
 
-inline constexpr char Names[] = "text|gcc|github|json";
-
 // The version of the JSON objects' layout, which each object carries.
 inline constexpr int JsonVersion = 2;
 
 // The format of a --format value; nothing for an unknown one.
 std::optional<Kind> fromName(QByteArrayView name);
+// The --format values, in the order of Kind.
+QStringList names();
 
 // The lines on one checked file in a line format (not Json): `report` (the model's messages
 // or "Skin is OK", then the long lines), then the lint's `warnings`. The gcc and github

@@ -36,8 +36,8 @@ QString parseFormat(CheckOptions &options, const QString &value)
 {
     const auto format = CheckFormat::fromName(value.toLatin1());
     if (!format)
-        return u"the format must be one of %1, not '%2'"_s.arg(
-            QLatin1StringView(CheckFormat::Names).toString().replace(u'|', u", "_s), value);
+        return u"the format must be one of %1, not '%2'"_s.arg(CheckFormat::names().join(u", "_s),
+                                                               value);
     options.format = *format;
     return {};
 }

@@ -871,7 +871,7 @@ void TMain::openUrl(const QString &url)
 
 void TMain::Content1Click()
 {
-    ShowHelpItem(HelpRouting::ContentsItem);
+    ShowHelpItem(HelpContexts::Contents);
 }
 
 void TMain::About1Click()

@@ -1,5 +1,7 @@
 #include "help/HelpRouting.h"
 
+#include "help/HelpContexts.h"
+
 #include <QAction>
 #include <QMenu>
 
@@ -30,7 +32,7 @@ int HelpContextFor(const QAction *highlighted)
         const auto *menu = qobject_cast<const QMenu *>(action->parent());
         action = menu ? menu->menuAction() : nullptr;
     }
-    return MainWindowContext;
+    return HelpContexts::MainWindow;
 }
 
 } // namespace HelpRouting

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "help/HelpContexts.h"
-
 #include <QString>
 
 class QAction;
@@ -19,9 +17,6 @@ enum Command : quint16
     HELP_SETPOPUP_POS = 13,
     HELP_KEY = 0x0101,
 };
-
-inline constexpr int ContentsItem = HelpContexts::Contents;
-inline constexpr int MainWindowContext = HelpContexts::MainWindow;
 
 // The help page beside a program in `exeDir` (which ends in a separator).
 QString HelpPage(const QString &exeDir);

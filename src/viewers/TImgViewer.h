@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QImage>
-
 #include "viewers/StripLayout.h"
 #include "viewers/StripTiles.h"
 #include "viewers/ViewerWindow.h"
+
+#include <QImage>
 
 #include <vector>
 

@@ -218,7 +218,7 @@ TEST_F(Desktop, HelpOpensTheBrowserAtTheItem)
 TEST_F(Desktop, EveryHelpContextOfTheWindowHasItsPage)
 {
     start();
-    QList<int> items = {HelpRouting::ContentsItem, main->property("HelpContext").toInt()};
+    QList<int> items = {HelpContexts::Contents, main->property("HelpContext").toInt()};
     for (const QAction *action : main->findChildren<QAction *>()) {
         if (const int item = action->property("HelpContext").toInt(); item > 0)
             items.append(item);
