@@ -131,7 +131,6 @@ Result parse(const QByteArray &text)
 
 Result read(const QString &path)
 {
-    const QString name = QFileInfo(path).fileName();
     try {
         QFile file;
         if (!OpenFileForReading(file, path))
@@ -145,7 +144,7 @@ Result read(const QString &path)
             result.error = path + u": "_s + result.error;
         return result;
     } catch (const std::exception &e) {
-        return {{}, QString::fromLocal8Bit(e.what())};
+        return {{}, QString::fromStdString(e.what())};
     }
 }
 

@@ -89,13 +89,8 @@ int lowBmpDepth(const QString &path)
 Image convert(const QImage &pixels, const QByteArray &format)
 {
     const QImage argb = pixels.convertToFormat(QImage::Format_ARGB32);
-    QImage rgb(argb.size(), QImage::Format_RGB32);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto *in = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        auto *out = reinterpret_cast<QRgb *>(rgb.scanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            out[x] = in[x] | 0xff000000u;
-    }
+    // Qt only sets the alpha to opaque here: the colour channels stay as they were.
+    QImage rgb = argb.convertToFormat(QImage::Format_RGB32);
     // Read back from its own BMP file, so that the skin holds those very bytes.
     return {Bitmap::fromBmp(Bitmap(std::move(rgb)).toBmp()), format, hasTranslucentPixels(argb)};
 }

@@ -171,10 +171,6 @@ void TPreview::createShortcuts()
          [this] {
              SavePngClick();
          }},
-        {Qt::Key_F1,
-         [this] {
-             Ask.help();
-         }},
     };
     for (const Key &key : keys) {
         auto *shortcut = new QShortcut(key.keys, this);
