@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTextDocument>
 #include <QUuid>
 
 #include <algorithm>
@@ -43,13 +44,14 @@ AutoRecovery::AutoRecovery(SkinDocument &document, const QString &folder, Interv
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &AutoRecovery::writeNow);
     connect(&m_document, &SkinDocument::changed, this, &AutoRecovery::documentChanged);
+    // Typing on in a line merges into the history's last step, which tells no change.
+    connect(&m_document.text(), &QTextDocument::contentsChanged, this,
+            &AutoRecovery::documentChanged);
 }
 
-// The window ends only after a clean close: a crash never comes here.
-AutoRecovery::~AutoRecovery()
-{
-    discard();
-}
+// Only the locks go: the work stays for the next start unless a clean close discarded it,
+// also when the program ends another way than by closing its window.
+AutoRecovery::~AutoRecovery() = default;
 
 QString AutoRecovery::filePath() const
 {

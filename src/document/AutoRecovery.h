@@ -16,7 +16,7 @@ class SkinDocument;
 // that it survives a crash or a power cut: written when typing pauses, at most once in
 // the least interval and at least once in it while the typing goes on, and only while the
 // document has unsaved changes; removed once it has none (a save) and by discard() (a
-// clean close, the window's end). A lock file beside it tells running editors from ones
+// clean close). A lock file beside it tells running editors from ones
 // that ended without closing, whose recovery files orphans() then offers.
 class AutoRecovery : public QObject
 {

@@ -266,3 +266,37 @@ TEST_F(Recovery, AFailedWriteIsReportedAndTheWorkStays)
     EXPECT_TRUE(document.isChanged());
     EXPECT_EQ(document.lines().first(), u"x[SKIN]"_s);
 }
+
+TEST_F(Recovery, TypingOnInOneLineIsKeptToo)
+{
+    AutoRecovery recovery(document, folder(), Quick);
+    QTextCursor cursor(&document.text());
+    cursor.insertText(u"a"_s);
+    ASSERT_TRUE(waitFor([&] { return QFileInfo(recovery.filePath()).isFile(); }));
+    // One step of the history: typing on merges into it.
+    cursor.insertText(u"b"_s);
+    cursor.insertText(u"c"_s);
+    const auto recoveredFirstLine = [&] {
+        const auto contents = RecoveryFile::decode(readFile(recovery.filePath()));
+        return contents ? contents->state.lines.first() : QString();
+    };
+    EXPECT_TRUE(waitFor([&] { return recoveredFirstLine() == u"abc[SKIN]"_s; }))
+        << recoveredFirstLine().toStdString();
+}
+
+TEST_F(Recovery, AnEditorThatEndsWithoutClosingLeavesItsWork)
+{
+    QString written;
+    {
+        AutoRecovery ended(document, folder(), Quick);
+        typeAtStart(document, u"; mine\n"_s);
+        ended.writeNow();
+        written = ended.filePath();
+    }
+    SkinDocument next;
+    AutoRecovery recovery(next, folder(), Quick);
+    const QList<AutoRecovery::Orphan> orphans = recovery.orphans();
+    ASSERT_EQ(orphans.size(), 1);
+    EXPECT_EQ(orphans[0].path, written);
+    EXPECT_EQ(orphans[0].contents.state.lines, document.lines());
+}
