@@ -5,13 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <system_error>
 
 #ifdef Q_OS_UNIX
 #include <cstdio>
+#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -38,23 +38,36 @@ QString writeThrough(QFileDevice &file, QByteArrayView bytes)
 }
 
 #ifdef Q_OS_UNIX
-// A name that Qt can't spell (bytes that are no UTF-8): a temporary file beside it, which
-// takes the old file's permissions, is renamed over it by the system's bytes.
+// A name that Qt can't spell (bytes that are no UTF-8, in the file's name or its folder's):
+// a temporary file beside it, made by the system's bytes, takes the old file's permissions
+// (a new one's as the umask gives them) and is renamed over it.
 QString writeByRename(const QString &path, QByteArrayView bytes)
 {
-    QTemporaryFile file(QFileInfo(path).path() + QStringLiteral("/.tarnby-save-XXXXXX"));
-    if (!file.open())
-        return file.errorString();
     const QByteArray target = NativePath::encode(path);
+    QByteArray temporary = NativePath::encode(QFileInfo(path).path()) + "/.tarnby-save-XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return systemError();
     struct stat old = {};
-    if (::stat(target.constData(), &old) == 0)
-        ::fchmod(file.handle(), old.st_mode & 07777);
+    if (::stat(target.constData(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return file.errorString();
+    }
     QString why = writeThrough(file, bytes);
-    if (why.isEmpty() &&
-        ::rename(QFile::encodeName(file.fileName()).constData(), target.constData()) != 0)
+    file.close();
+    if (why.isEmpty() && ::rename(temporary.constData(), target.constData()) != 0)
         why = systemError();
-    if (why.isEmpty())
-        file.setAutoRemove(false);
+    if (!why.isEmpty())
+        ::unlink(temporary.constData());
     return why;
 }
 #endif

@@ -124,7 +124,8 @@ TEST_F(Lifecycle, ANameThatIsNoUtf8OpensAndSavesUnderItsOwnBytes)
     trigger("Save1");
     EXPECT_EQ(dialogs.takeMessages(), QStringList()) << "not taken for another program's change";
     EXPECT_EQ(ReadFileBytes(NativePath::decode(native)), "; mine\r\n" + skin);
-    EXPECT_EQ(folderEntries(docs.path()), QList<QByteArray>{"bad\xff\xfename.skn"});
+    EXPECT_EQ(folderEntries(QFile::encodeName(docs.path())),
+              QList<QByteArray>{"bad\xff\xfename.skn"});
     ::unlink(native.constData()); // which the temporary folder can't name
 }
 

@@ -38,9 +38,28 @@ TEST(AtomicWrite, ANameThatIsNoUtf8IsReplacedByItsBytes)
     struct stat status = {};
     ASSERT_EQ(::stat(native.constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u) << "the old file's permissions stay";
-    EXPECT_EQ(folderEntries(dir.path()), QList<QByteArray>{"bad\xff\xfename.skn"})
+    EXPECT_EQ(folderEntries(QFile::encodeName(dir.path())),
+              QList<QByteArray>{"bad\xff\xfename.skn"})
         << "no temporary file is left";
     ::unlink(native.constData()); // which the temporary folder can't name
+}
+
+TEST(AtomicWrite, AFolderThatIsNoUtf8TakesANewFileByItsBytes)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray native = folder + "/Wood.skn";
+    const mode_t mask = ::umask(022);
+    EXPECT_EQ(WriteFileAtomically(NativePath::decode(native), "new"), QString());
+    ::umask(mask);
+    EXPECT_EQ(ReadFileBytes(NativePath::decode(native)), "new");
+    struct stat status = {};
+    ASSERT_EQ(::stat(native.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0644u) << "a new file's permissions, as the umask gives";
+    EXPECT_EQ(folderEntries(folder), QList<QByteArray>{"Wood.skn"});
+    ::unlink(native.constData()); // which the temporary folder can't name
+    ::rmdir(folder.constData());
 }
 
 TEST(AtomicWrite, AFolderThatIsNotThereIsAnError)

@@ -63,12 +63,12 @@ void writeNativeFile(const QByteArray &path, const QByteArray &bytes)
     std::fclose(file);
 }
 
-QList<QByteArray> folderEntries(const QString &folder)
+QList<QByteArray> folderEntries(const QByteArray &folder)
 {
     QList<QByteArray> names;
-    DIR *dir = ::opendir(QFile::encodeName(folder).constData());
+    DIR *dir = ::opendir(folder.constData());
     if (!dir)
-        qFatal("cannot list %s", qPrintable(folder));
+        qFatal("cannot list %s", folder.constData());
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
         if (name != "." && name != "..")

@@ -23,5 +23,6 @@ QByteArray readFile(const QString &path);
 // The same for a name that Qt can't spell: the system's bytes.
 void writeNativeFile(const QByteArray &path, const QByteArray &bytes);
 
-// The names in a folder as the system spells them, "." and ".." left out, sorted.
-QList<QByteArray> folderEntries(const QString &folder);
+// The names in a folder as the system spells them, "." and ".." left out, sorted; the
+// folder by its bytes too.
+QList<QByteArray> folderEntries(const QByteArray &folder);
