@@ -23,7 +23,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -410,7 +409,6 @@ bool TMain::RestoreRecovery()
         }
         Recovery->restore(orphan);
         ShowImages();
-        ValidateSkin();
         return true;
     }
     return false;
@@ -617,7 +615,6 @@ bool TMain::OpenSkin(const QString &path)
     Edit->moveCursor(QTextCursor::Start);
     OpenRecent1->add(Doc.fileName());
     ShowImages();
-    ValidateSkin();
     return true;
 }
 
@@ -676,11 +673,6 @@ bool TMain::QuerySave()
         break;
     }
     return false;
-}
-
-QString TMain::documentFolder() const
-{
-    return Doc.folder();
 }
 
 // Dialogs start by the document, or where the user started the program: the program's
@@ -774,7 +766,7 @@ void TMain::AssignImage(int kind)
     if (!titledForImages())
         return;
     UserDialogs::FileDialog dialog = OpenImgDlg;
-    dialog.start = documentFolder();
+    dialog.start = Doc.folder();
     if (const QString path = Dialogs.openFile(this, dialog); !path.isEmpty())
         assignFile(kind, path);
 }
@@ -814,7 +806,6 @@ void TMain::assignFile(int kind, const QString &path)
         return;
     }
     ShowImages();
-    ValidateSkin();
 }
 
 void TMain::ImbedImage(int kind)
@@ -828,7 +819,7 @@ void TMain::ExportImage(int kind)
     if (!slot.Bitmap)
         return;
     UserDialogs::FileDialog dialog = SaveImgDlg;
-    dialog.start = slot.FileName.isEmpty() ? documentFolder() : slot.FileName;
+    dialog.start = slot.FileName.isEmpty() ? Doc.folder() : slot.FileName;
     const QString path = Dialogs.saveFile(this, dialog);
     if (path.isEmpty())
         return;

@@ -6,7 +6,6 @@
 #include "viewers/SkinTextAccess.h"
 
 #include <QMainWindow>
-#include <QStyle>
 
 #include <functional>
 #include <memory>
@@ -22,7 +21,6 @@ class QPlainTextEdit;
 class QSplitter;
 class QToolButton;
 class RecentMenu;
-class Tarn_Skin;
 class TBGView;
 class TImgViewer;
 class TPreview;
@@ -146,7 +144,6 @@ private:
     bool SaveAs();
     bool saveDocument();
 
-    QString documentFolder() const;
     QString dialogFolder() const;
     void helpRequested(const QAction *highlighted);
     void openUrl(const QString &url);
