@@ -10,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -189,6 +192,22 @@ TEST_F(Renderer, HelpAndVersionGoToStandardOutput)
     const RenderRun version = render({u"--version"_s}, dir.path());
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, u"tarnby-skin-render %1\n"_s.arg(QStringLiteral(TARNBY_VERSION)));
+}
+
+TEST_F(Renderer, NamesThatAreNoUtf8AreTakenAsTheSystemsBytes)
+{
+    const QByteArray skin = QFile::encodeName(dir.path()) + "/bad\xff.skn";
+    writeNativeFile(skin, readFile(path(u"good.skn"_s)));
+    // QProcess can't pass such an argument: the shell makes it from octal escapes.
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(u"/bin/sh"_s, {u"-c"_s, u"exec \"$0\" \"$(printf 'bad\\377.skn')\" -o out.png"_s,
+                                 QStringLiteral(TARNBY_RENDERER)});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.readAllStandardError(), QByteArray());
+    EXPECT_EQ(process.exitCode(), 0);
+    EXPECT_FALSE(QImage(path(u"out.png"_s)).isNull());
+    ::unlink(skin.constData()); // which the temporary folder can't name
 }
 
 TEST_F(Renderer, NeedsNoDisplay)
