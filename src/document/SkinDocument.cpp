@@ -11,6 +11,7 @@
 #include "skin/AtomicWrite.h"
 #include "skin/FileBytes.h"
 #include "skin/ImagePath.h"
+#include "skin/IniText.h"
 #include "skin/NativePath.h"
 #include "skin/SkinFormat.h"
 #include "skin/SkinWriter.h"
@@ -258,7 +259,7 @@ QString SkinDocument::Reload()
     for (const Image_t &old : before) {
         Image_t &image = slotRef(old.Kind);
         if (old.Source.path.isEmpty() || !old.Imbedded || !image.Imbedded ||
-            old.Bitmap->toBmp() != image.Bitmap->toBmp())
+            old.Bitmap->image() != image.Bitmap->image())
             continue;
         image.Source = old.Source;
         image.ConvertedFrom = old.ConvertedFrom;
@@ -543,12 +544,13 @@ QList<SkinFinding> SkinDocument::imageNotes() const
 
 QStringList SkinDocument::TileRoles() const
 {
-    const QStringList text = lines();
+    // The text read once, for the model and for every role's key.
+    const QList<QByteArray> text = SkinText::toFileLinesLossy(lines());
+    const IniText ini(text);
     try {
-        return TileUses::describe(*model(SkinText::toFileLinesLossy(text)),
-                                  [&text](const QByteArray &key) {
-                                      return !SkinText::readKey(text, "SKIN", key).isEmpty();
-                                  });
+        return TileUses::describe(*model(text), [&ini](const QByteArray &key) {
+            return !ini.ReadString("SKIN", key, {}).isEmpty();
+        });
     } catch (const std::exception &) {
         return {}; // a broken external image: validation tells why
     }
