@@ -1,5 +1,6 @@
 #include "CheckerProcess.h"
 #include "support/BadInputs.h"
+#include "support/RemovedAtEnd.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
 
@@ -12,8 +13,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -87,6 +86,7 @@ TEST_F(Checker, NamesThatAreNoUtf8AreTakenAsTheSystemsBytes)
 {
     const QByteArray name = "bad\xff\xfename.skn";
     const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+    const RemovedAtEnd removed(path);
     writeNativeFile(path, readFile(dir.filePath(u"faulty.skn"_s)));
     // QProcess can't pass such an argument: the shell makes it from octal escapes.
     QProcess process;
@@ -98,7 +98,6 @@ TEST_F(Checker, NamesThatAreNoUtf8AreTakenAsTheSystemsBytes)
               name + ": Floor is missing\n" + name + ": Copyright is missing\n");
     EXPECT_EQ(process.readAllStandardError(), QByteArray());
     EXPECT_EQ(process.exitCode(), 1);
-    ::unlink(path.constData()); // which the temporary folder can't name
 }
 
 TEST_F(Checker, AFailedWriteOfTheReportFails)

@@ -4,6 +4,7 @@
 #include "model/PosePanel.h"
 #include "model/PreviewPicture.h"
 #include "model/Tarn_Skin.h"
+#include "support/RemovedAtEnd.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
 
@@ -15,8 +16,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -197,6 +196,7 @@ TEST_F(Renderer, HelpAndVersionGoToStandardOutput)
 TEST_F(Renderer, NamesThatAreNoUtf8AreTakenAsTheSystemsBytes)
 {
     const QByteArray skin = QFile::encodeName(dir.path()) + "/bad\xff.skn";
+    const RemovedAtEnd removed(skin);
     writeNativeFile(skin, readFile(path(u"good.skn"_s)));
     // QProcess can't pass such an argument: the shell makes it from octal escapes.
     QProcess process;
@@ -207,7 +207,6 @@ TEST_F(Renderer, NamesThatAreNoUtf8AreTakenAsTheSystemsBytes)
     EXPECT_EQ(process.readAllStandardError(), QByteArray());
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_FALSE(QImage(path(u"out.png"_s)).isNull());
-    ::unlink(skin.constData()); // which the temporary folder can't name
 }
 
 TEST_F(Renderer, NeedsNoDisplay)

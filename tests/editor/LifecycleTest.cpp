@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "skin/FileBytes.h"
 #include "skin/NativePath.h"
+#include "support/RemovedAtEnd.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <functional>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +113,7 @@ TEST_F(Lifecycle, ANameThatIsNoUtf8OpensAndSavesUnderItsOwnBytes)
 {
     const QByteArray skin = makeSkin(validSkinText(), Strip);
     const QByteArray native = QFile::encodeName(docs.path()) + "/bad\xff\xfename.skn";
+    const RemovedAtEnd removed(native);
     writeNativeFile(native, skin);
 
     start({NativePath::decode("bad\xff\xfename.skn")});
@@ -126,7 +127,6 @@ TEST_F(Lifecycle, ANameThatIsNoUtf8OpensAndSavesUnderItsOwnBytes)
     EXPECT_EQ(ReadFileBytes(NativePath::decode(native)), "; mine\r\n" + skin);
     EXPECT_EQ(folderEntries(QFile::encodeName(docs.path())),
               QList<QByteArray>{"bad\xff\xfename.skn"});
-    ::unlink(native.constData()); // which the temporary folder can't name
 }
 
 TEST_F(Lifecycle, OpenFillsSlotsViewersAndStatus)

@@ -2,6 +2,7 @@
 #include "skin/FileBytes.h"
 #include "skin/NativePath.h"
 #include "support/FullDisk.h"
+#include "support/RemovedAtEnd.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ TEST(AtomicWrite, ANameThatIsNoUtf8IsReplacedByItsBytes)
 {
     QTemporaryDir dir;
     const QByteArray native = QFile::encodeName(dir.path()) + "/bad\xff\xfename.skn";
+    const RemovedAtEnd removed(native);
     const QString path = NativePath::decode(native);
     EXPECT_EQ(WriteFileAtomically(path, "new"), QString());
     ASSERT_EQ(::chmod(native.constData(), 0640), 0);
@@ -41,15 +43,16 @@ TEST(AtomicWrite, ANameThatIsNoUtf8IsReplacedByItsBytes)
     EXPECT_EQ(folderEntries(QFile::encodeName(dir.path())),
               QList<QByteArray>{"bad\xff\xfename.skn"})
         << "no temporary file is left";
-    ::unlink(native.constData()); // which the temporary folder can't name
 }
 
 TEST(AtomicWrite, AFolderThatIsNoUtf8TakesANewFileByItsBytes)
 {
     QTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff";
+    const RemovedAtEnd removedFolder(folder);
     ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
     const QByteArray native = folder + "/Wood.skn";
+    const RemovedAtEnd removed(native);
     const mode_t mask = ::umask(022);
     EXPECT_EQ(WriteFileAtomically(NativePath::decode(native), "new"), QString());
     ::umask(mask);
@@ -58,8 +61,6 @@ TEST(AtomicWrite, AFolderThatIsNoUtf8TakesANewFileByItsBytes)
     ASSERT_EQ(::stat(native.constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0644u) << "a new file's permissions, as the umask gives";
     EXPECT_EQ(folderEntries(folder), QList<QByteArray>{"Wood.skn"});
-    ::unlink(native.constData()); // which the temporary folder can't name
-    ::rmdir(folder.constData());
 }
 
 TEST(AtomicWrite, AFolderThatIsNotThereIsAnError)

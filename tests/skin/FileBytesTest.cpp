@@ -1,6 +1,7 @@
 #include "skin/FileBytes.h"
 #include "skin/FileReadError.h"
 #include "skin/NativePath.h"
+#include "support/RemovedAtEnd.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +61,7 @@ TEST(FileBytes, NamesThatAreNoUtf8AreTheSystemsBytes)
 {
     QTemporaryDir dir;
     const QByteArray path = QFile::encodeName(dir.path()) + "/bad\xff\xfename.skn";
+    const RemovedAtEnd removed(path);
     writeNativeFile(path, "[SKIN]\n");
     EXPECT_EQ(ReadFileBytes(path, u"shown"_s), "[SKIN]\n");
     EXPECT_EQ(FileProblem(path + "x", u"shown"_s), u"shown doesn't exist"_s);
@@ -68,5 +69,4 @@ TEST(FileBytes, NamesThatAreNoUtf8AreTheSystemsBytes)
     EXPECT_EQ(ReadFileBytes(name), "[SKIN]\n");
     EXPECT_TRUE(IsRegularFile(name));
     EXPECT_EQ(FileProblem(name + u'x'), NativePath::shown(name) + u"x doesn't exist"_s);
-    ::unlink(path.constData()); // which the temporary folder can't name
 }
