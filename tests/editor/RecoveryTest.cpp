@@ -2,13 +2,11 @@
 #include "document/RecoveryFile.h"
 #include "editor/EditorRules.h"
 #include "editor/EditorSettings.h"
+#include "support/WaitFor.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,14 +24,6 @@ QList<QByteArray> woodText()
 QString joined(const QList<QByteArray> &lines)
 {
     return QString::fromLatin1(lines.join('\n'));
-}
-
-bool waitFor(const std::function<bool()> &condition)
-{
-    const QDeadlineTimer deadline(20000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
 }
 
 QStringList recoveryFiles()

@@ -1,8 +1,8 @@
 #include "EditorFixture.h"
+#include "support/WaitFor.h"
 
 #include <QCheckBox>
 #include <QFile>
-#include <QTest>
 #include <QTextBlock>
 
 #include <cstdio>
@@ -11,7 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Timeout = 5000;
 const QByteArray Strip = makeStripBmp(4, 8);
 
 // As paint programs save: a new file renamed over the old one.
@@ -33,10 +32,6 @@ class Reload : public EditorFixture
 {
 protected:
     QString skinPath() const { return docPath(u"Skins/Wood.skn"_s); }
-    bool waitFor(const std::function<bool()> &condition)
-    {
-        return QTest::qWaitFor(condition, Timeout);
-    }
 };
 
 } // namespace
