@@ -21,11 +21,6 @@ QList<QByteArray> woodText()
     return text;
 }
 
-QString joined(const QList<QByteArray> &lines)
-{
-    return QString::fromLatin1(lines.join('\n'));
-}
-
 QStringList recoveryFiles()
 {
     return QDir(EditorSettings::recoveryFolder()).entryList({u"*.recovery"_s}, QDir::Files);
@@ -80,7 +75,7 @@ TEST_F(Recovery, AKilledEditorsWorkIsOfferedAtTheNextStart)
         << dialogs.shown[0].text.toStdString();
     QList<QByteArray> expected = validSkinText();
     expected.append("; typed before the crash");
-    EXPECT_EQ(text(), joined(expected));
+    EXPECT_EQ(text(), textOf(expected));
     EXPECT_EQ(box("SkinFile"), u"[IMBEDDED]"_s);
     EXPECT_EQ(box("BackGFile"), u"No Image"_s);
     EXPECT_EQ(caption(), EditorRules::Caption(skin, true));
@@ -104,7 +99,7 @@ TEST_F(Recovery, NoRemovesItAndTheArgumentOpens)
     start({skin});
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].text.contains(u"of Untitled.skn, as they were at"_s));
-    EXPECT_EQ(text(), joined(woodText()));
+    EXPECT_EQ(text(), textOf(woodText()));
     EXPECT_EQ(caption(), EditorRules::Caption(skin, false));
     EXPECT_TRUE(recoveryFiles().isEmpty());
 }

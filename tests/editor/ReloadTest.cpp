@@ -141,11 +141,13 @@ TEST_F(Reload, AConvertedImageStillFollowsItsFileAfterTheSkinIsReadAgain)
     QList<QByteArray> other = validSkinText();
     other.replace(8, "Title=Changed elsewhere");
     replaceFile(skinPath(), makeSkin(other, converted));
-    ASSERT_TRUE(waitFor([&] { return text().contains(u"Changed elsewhere"_s); }));
+    waitFor([&] { return text() != textOf(validSkinText()); });
+    ASSERT_EQ(text(), textOf(other));
     EXPECT_TRUE(status().endsWith(u"art.png: converted from PNG, embedded"_s));
 
     replaceFile(png, readTestData(u"images/strip-indexed.png"_s));
     ASSERT_TRUE(waitFor([&] { return main->skinSlot().Bitmap->toBmp() != converted; }));
+    EXPECT_EQ(text(), textOf(other));
     EXPECT_TRUE(main->isChanged());
     EXPECT_EQ(dialogs.takeMessages(), QStringList());
 }
@@ -157,7 +159,8 @@ TEST_F(Reload, AnUnchangedSkinIsReadAgainOnItsLine)
     QList<QByteArray> other = validSkinText();
     other.replace(8, "Title=Changed elsewhere");
     replaceFile(skinPath(), makeSkin(other, Strip));
-    ASSERT_TRUE(waitFor([&] { return text().contains(u"Changed elsewhere"_s); }));
+    waitFor([&] { return text() != textOf(validSkinText()); });
+    ASSERT_EQ(text(), textOf(other));
     EXPECT_EQ(edit()->textCursor().blockNumber(), 3);
     EXPECT_FALSE(main->isChanged());
     EXPECT_EQ(status(), u"Skin is OK"_s);
@@ -166,6 +169,8 @@ TEST_F(Reload, AnUnchangedSkinIsReadAgainOnItsLine)
     type(u"; mine"_s);
     trigger("Save1");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << "a save over the reread file asks nothing";
+    other[3].prepend("; mine"); // typed where the cursor stayed
+    EXPECT_EQ(readFile(skinPath()), makeSkin(other, Strip));
 }
 
 TEST_F(Reload, AChangedSkinIsReadAgainOnlyWhenTheUserAgrees)
@@ -197,7 +202,8 @@ TEST_F(Reload, AChangedSkinIsReadAgainOnlyWhenTheUserAgrees)
     dialogs.answers = {UserDialogs::Answer::Yes};
     other.replace(8, "Title=Changed again");
     replaceFile(skinPath(), makeSkin(other, Strip));
-    ASSERT_TRUE(waitFor([&] { return text().contains(u"Changed again"_s); }));
+    waitFor([&] { return text() != mine; });
+    ASSERT_EQ(text(), textOf(other));
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_FALSE(main->isChanged());
 }
