@@ -3,17 +3,14 @@
 #include "document/SkinDocument.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextCursor>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -53,14 +50,6 @@ Saved saveOf(SkinDocument &document, const QString &path)
     EXPECT_EQ(document.SaveSkin(), QString());
     saved.bytes = readFile(path);
     return saved;
-}
-
-bool waitFor(const std::function<bool()> &condition)
-{
-    const QDeadlineTimer deadline(10000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return condition();
 }
 
 QStringList recoveryFiles(const QString &folder)

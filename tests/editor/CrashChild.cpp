@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -54,14 +53,10 @@ int main(int argc, char **argv)
     TBGView bgView(&main);
     main.setViewers(&imgViewer, &bgView);
     main.show();
-    const QDeadlineTimer deadline(20000);
-    const auto waitFor = [&deadline](const auto &condition) {
-        while (!condition() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
-    };
+    // Generous: it runs under the sanitizers on a shared machine too.
+    constexpr int Timeout = 20000; // ms
     // The skin opens once the window is on the screen.
-    if (!waitFor([&main] { return !main.skinFileName().isEmpty(); }))
+    if (!QTest::qWaitFor([&main] { return !main.skinFileName().isEmpty(); }, Timeout))
         return 3;
     auto *edit = main.findChild<QPlainTextEdit *>(u"Edit"_s);
     edit->setFocus();
@@ -71,8 +66,9 @@ int main(int argc, char **argv)
     main.findChild<QAction *>(u"ImbedSkin_m"_s)->trigger();
 
     const QDir recovery(EditorSettings::recoveryFolder());
-    if (!waitFor(
-            [&recovery] { return !recovery.entryList({u"*.recovery"_s}, QDir::Files).isEmpty(); }))
+    if (!QTest::qWaitFor(
+            [&recovery] { return !recovery.entryList({u"*.recovery"_s}, QDir::Files).isEmpty(); },
+            Timeout))
         return 4;
     std::printf("ready\n");
     std::fflush(stdout);

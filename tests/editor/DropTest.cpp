@@ -22,6 +22,8 @@ protected:
         start({writeSkin(u"Skins/Wood.skn"_s, makeSkin(validSkinText(), Strip))});
     }
 
+    QString skinPath() const { return docPath(u"Skins/Wood.skn"_s); }
+
     // Drops `urls` on `receiver` at `at`, as the window system hands them over.
     void drop(QWidget *receiver, QPoint at, const QList<QUrl> &urls)
     {
@@ -91,6 +93,12 @@ TEST_F(Drops, AnImageGoesToTheSlotItIsDroppedOn)
     EXPECT_EQ(box("SkinFile"), u"art.bmp"_s);
     EXPECT_EQ(main->ReadSkinKey(u"SKIN"_s, u"Image_File"_s), u"art.bmp"_s);
     EXPECT_EQ(dialogs.takeMessages(), QStringList());
+    QList<QByteArray> lines = validSkinText();
+    lines.insert(7, "Image_File=art.bmp"); // at the end of [SKIN]
+    EXPECT_EQ(text(), textOf(lines));
+    const QByteArray background = main->backgroundSlot().Bitmap->toBmp();
+    trigger("Save1");
+    EXPECT_EQ(readFile(skinPath()), makeSkin(lines, {}, background));
 }
 
 TEST_F(Drops, AnImageDroppedElsewhereIsTheStripAndNoText)
@@ -112,9 +120,11 @@ TEST_F(Drops, ASkinOpensAfterTheSaveQuestion)
     dialogs.answers = {UserDialogs::Answer::No};
     dropOn("Edit", other);
     ASSERT_EQ(dialogs.shown.size(), 1);
-    EXPECT_TRUE(dialogs.shown[0].text.startsWith(u"Save changes to Skin file"_s));
+    EXPECT_EQ(dialogs.shown[0].text, u"Save changes to Skin file "_s + skinPath());
+    EXPECT_EQ(dialogs.shown[0].title, u"Confirm"_s);
     EXPECT_EQ(main->skinFileName(), other);
     EXPECT_EQ(text(), u"[SKIN]\nFloor=1"_s);
+    EXPECT_EQ(readFile(skinPath()), makeSkin(validSkinText(), Strip)) << "not saved";
 }
 
 TEST_F(Drops, WhatIsNoLocalFileIsRefused)

@@ -67,6 +67,11 @@ QString EditorFixture::docPath(const QString &name) const
     return docs.filePath(name);
 }
 
+QString EditorFixture::textOf(const QList<QByteArray> &lines)
+{
+    return QString::fromLatin1(lines.join('\n'));
+}
+
 QString EditorFixture::box(const char *name) const
 {
     return main->findChild<QLineEdit *>(QString::fromLatin1(name))->text();

@@ -39,6 +39,8 @@ protected:
     bool enabled(const char *action) const;
     QPlainTextEdit *edit() const;
     QString text() const { return edit()->toPlainText(); }
+    // The text the editor shows of a skin with these lines.
+    static QString textOf(const QList<QByteArray> &lines);
     FindingsList *findings() const;
     // The findings' texts, one line each.
     QString status() const;

@@ -1,7 +1,9 @@
 #include "EditorFixture.h"
 #include "model/LevelFile.h"
+#include "support/WaitFor.h"
 #include "viewers/TPreview.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QTest>
@@ -29,10 +31,9 @@ protected:
         trigger("Preview1");
         preview = main->findChild<TPreview *>(u"Preview"_s);
         ASSERT_NE(preview, nullptr);
-        // The strip's viewer, which opens with the skin, takes the keys for a moment.
-        QTest::qWait(100);
-        preview->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+        // The strip's viewer, which opens with the skin, takes the keys for a moment; then the
+        // preview has them.
+        ASSERT_TRUE(waitFor([this] { return QApplication::activeWindow() == preview; }));
     }
 
     // The colour at the centre of the board's square, or at a pixel of it.
@@ -121,7 +122,8 @@ TEST_F(Preview, FollowsTheTextOnceTypingPausesAndImagesAtOnce)
     QTest::keyClick(edit(), Qt::Key_Backspace);
     QTest::keyClicks(edit(), u"5"_s);
     EXPECT_EQ(at(Floor), tileColor(0)) << "not while typing";
-    QTRY_COMPARE_WITH_TIMEOUT(at(Floor), tileColor(5), 2000);
+    waitFor([this] { return at(Floor) == tileColor(5); });
+    EXPECT_EQ(at(Floor), tileColor(5));
 
     // A transparency tick shows at once: the floor's corner under the man's transparent one.
     EXPECT_EQ(at(ManStart, {0, Side - 1}), cornerColor(4));
@@ -212,7 +214,8 @@ TEST_F(Preview, ListsTheSkinsMessagesAndHatchesMissingRoles)
     QTextCursor cursor(edit()->document()->findBlockByNumber(3)); // Pack=2
     cursor.select(QTextCursor::BlockUnderCursor);
     cursor.removeSelectedText();
-    QTRY_COMPARE_WITH_TIMEOUT(preview->messagesText(), u"Pack is missing"_s, 2000);
+    waitFor([this] { return !preview->messagesText().isEmpty(); });
+    EXPECT_EQ(preview->messagesText(), u"Pack is missing"_s);
     const QRgb hatch = at({3, 2});
     EXPECT_TRUE(hatch == qRgb(255, 255, 255) || hatch == qRgb(220, 0, 0));
 }

@@ -1,5 +1,6 @@
 #include "editor/QtDialogs.h"
 #include "support/TestData.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -7,11 +8,15 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
+#include <ranges>
+
 using namespace Qt::StringLiterals;
+
+constexpr int Columns = 4; // name, size, type, date modified
 
 TEST(QtDialogs, FileDialogsShowEveryColumnWhole)
 {
@@ -27,10 +32,17 @@ TEST(QtDialogs, FileDialogsShowEveryColumnWhole)
             QAbstractItemView *view = dialog->findChild<QTreeView *>(u"treeView"_s);
             ASSERT_NE(view, nullptr);
             const QHeaderView *header = static_cast<QTreeView *>(view)->header();
-            EXPECT_TRUE(
-                QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) > 0; }));
-            QTest::qWait(50);
-            for (int column = 0; column < 4; ++column) {
+            // The columns take their widths once the folder is listed.
+            const auto whole = [&](int column) {
+                return header->sectionSize(column) >= view->sizeHintForColumn(column) &&
+                       header->sectionSize(column) >= header->sectionSizeHint(column);
+            };
+            waitFor([&] {
+                return view->model()->rowCount(view->rootIndex()) > 0 &&
+                       std::ranges::all_of(std::views::iota(0, Columns), whole);
+            });
+            EXPECT_GT(view->model()->rowCount(view->rootIndex()), 0);
+            for (int column = 0; column < Columns; ++column) {
                 EXPECT_GE(header->sectionSize(column), view->sizeHintForColumn(column)) << column;
                 EXPECT_GE(header->sectionSize(column), header->sectionSizeHint(column)) << column;
             }

@@ -107,7 +107,7 @@ TEST_F(OpenRecent, OpenedAndSavedSkinsAreOfferedAndOpen)
     dialogs.answers = {UserDialogs::Answer::No};
     menu()->actions()[1]->trigger();
     EXPECT_TRUE(dialogs.answers.isEmpty()) << "asked whether to save";
-    EXPECT_EQ(text(), QString::fromLatin1(stoneText.join('\n')));
+    EXPECT_EQ(text(), textOf(stoneText));
     EXPECT_EQ(caption(), EditorRules::Caption(stone, false));
     EXPECT_EQ(box("SkinFile"), u"No Image"_s);
     EXPECT_TRUE(entries().first().endsWith(u"Stone && Co.skn"_s)) << "it moves up";
@@ -124,7 +124,10 @@ TEST_F(OpenRecent, AVanishedSkinIsReportedAndLeavesTheList)
     ASSERT_EQ(menu()->actions().size(), 2);
     const QString before = text();
     menu()->actions()[1]->trigger();
-    EXPECT_EQ(dialogs.takeMessages().size(), 1);
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, u"message"_s);
+    EXPECT_EQ(dialogs.shown[0].text, QDir::toNativeSeparators(gone) + u" doesn't exist"_s);
+    EXPECT_EQ(dialogs.shown[0].title, u"Error"_s);
     EXPECT_EQ(text(), before) << "the document stays";
     EXPECT_EQ(caption(), EditorRules::Caption(wood, false));
     EXPECT_EQ(entries(), QStringList{u"&1 "_s + QDir::toNativeSeparators(wood)});

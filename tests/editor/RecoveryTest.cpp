@@ -2,13 +2,11 @@
 #include "document/RecoveryFile.h"
 #include "editor/EditorRules.h"
 #include "editor/EditorSettings.h"
+#include "support/WaitFor.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
-
-#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -21,19 +19,6 @@ QList<QByteArray> woodText()
     QList<QByteArray> text = validSkinText();
     text.insert(1, "Image_File=art.bmp");
     return text;
-}
-
-QString joined(const QList<QByteArray> &lines)
-{
-    return QString::fromLatin1(lines.join('\n'));
-}
-
-bool waitFor(const std::function<bool()> &condition)
-{
-    const QDeadlineTimer deadline(20000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return condition();
 }
 
 QStringList recoveryFiles()
@@ -90,7 +75,7 @@ TEST_F(Recovery, AKilledEditorsWorkIsOfferedAtTheNextStart)
         << dialogs.shown[0].text.toStdString();
     QList<QByteArray> expected = validSkinText();
     expected.append("; typed before the crash");
-    EXPECT_EQ(text(), joined(expected));
+    EXPECT_EQ(text(), textOf(expected));
     EXPECT_EQ(box("SkinFile"), u"[IMBEDDED]"_s);
     EXPECT_EQ(box("BackGFile"), u"No Image"_s);
     EXPECT_EQ(caption(), EditorRules::Caption(skin, true));
@@ -114,7 +99,7 @@ TEST_F(Recovery, NoRemovesItAndTheArgumentOpens)
     start({skin});
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].text.contains(u"of Untitled.skn, as they were at"_s));
-    EXPECT_EQ(text(), joined(woodText()));
+    EXPECT_EQ(text(), textOf(woodText()));
     EXPECT_EQ(caption(), EditorRules::Caption(skin, false));
     EXPECT_TRUE(recoveryFiles().isEmpty());
 }

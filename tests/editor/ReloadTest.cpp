@@ -1,8 +1,8 @@
 #include "EditorFixture.h"
+#include "support/WaitFor.h"
 
 #include <QCheckBox>
 #include <QFile>
-#include <QTest>
 #include <QTextBlock>
 
 #include <cstdio>
@@ -11,7 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int Timeout = 5000;
 const QByteArray Strip = makeStripBmp(4, 8);
 
 // As paint programs save: a new file renamed over the old one.
@@ -33,10 +32,6 @@ class Reload : public EditorFixture
 {
 protected:
     QString skinPath() const { return docPath(u"Skins/Wood.skn"_s); }
-    bool waitFor(const std::function<bool()> &condition)
-    {
-        return QTest::qWaitFor(condition, Timeout);
-    }
 };
 
 } // namespace
@@ -146,11 +141,13 @@ TEST_F(Reload, AConvertedImageStillFollowsItsFileAfterTheSkinIsReadAgain)
     QList<QByteArray> other = validSkinText();
     other.replace(8, "Title=Changed elsewhere");
     replaceFile(skinPath(), makeSkin(other, converted));
-    ASSERT_TRUE(waitFor([&] { return text().contains(u"Changed elsewhere"_s); }));
+    waitFor([&] { return text() != textOf(validSkinText()); });
+    ASSERT_EQ(text(), textOf(other));
     EXPECT_TRUE(status().endsWith(u"art.png: converted from PNG, embedded"_s));
 
     replaceFile(png, readTestData(u"images/strip-indexed.png"_s));
     ASSERT_TRUE(waitFor([&] { return main->skinSlot().Bitmap->toBmp() != converted; }));
+    EXPECT_EQ(text(), textOf(other));
     EXPECT_TRUE(main->isChanged());
     EXPECT_EQ(dialogs.takeMessages(), QStringList());
 }
@@ -162,7 +159,8 @@ TEST_F(Reload, AnUnchangedSkinIsReadAgainOnItsLine)
     QList<QByteArray> other = validSkinText();
     other.replace(8, "Title=Changed elsewhere");
     replaceFile(skinPath(), makeSkin(other, Strip));
-    ASSERT_TRUE(waitFor([&] { return text().contains(u"Changed elsewhere"_s); }));
+    waitFor([&] { return text() != textOf(validSkinText()); });
+    ASSERT_EQ(text(), textOf(other));
     EXPECT_EQ(edit()->textCursor().blockNumber(), 3);
     EXPECT_FALSE(main->isChanged());
     EXPECT_EQ(status(), u"Skin is OK"_s);
@@ -171,6 +169,8 @@ TEST_F(Reload, AnUnchangedSkinIsReadAgainOnItsLine)
     type(u"; mine"_s);
     trigger("Save1");
     EXPECT_TRUE(dialogs.shown.isEmpty()) << "a save over the reread file asks nothing";
+    other[3].prepend("; mine"); // typed where the cursor stayed
+    EXPECT_EQ(readFile(skinPath()), makeSkin(other, Strip));
 }
 
 TEST_F(Reload, AChangedSkinIsReadAgainOnlyWhenTheUserAgrees)
@@ -202,7 +202,8 @@ TEST_F(Reload, AChangedSkinIsReadAgainOnlyWhenTheUserAgrees)
     dialogs.answers = {UserDialogs::Answer::Yes};
     other.replace(8, "Title=Changed again");
     replaceFile(skinPath(), makeSkin(other, Strip));
-    ASSERT_TRUE(waitFor([&] { return text().contains(u"Changed again"_s); }));
+    waitFor([&] { return text() != mine; });
+    ASSERT_EQ(text(), textOf(other));
     EXPECT_EQ(dialogs.shown.size(), 1);
     EXPECT_FALSE(main->isChanged());
 }

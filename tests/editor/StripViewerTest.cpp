@@ -26,6 +26,15 @@ protected:
         return texts;
     }
 
+    // validSkinText() with `line`, if any, at the end of its [SKIN] section.
+    static QString skinTextWith(const QByteArray &line)
+    {
+        QList<QByteArray> lines = validSkinText();
+        if (!line.isEmpty())
+            lines.insert(7, line);
+        return textOf(lines);
+    }
+
     QRgb cornerOnScreen(int tile)
     {
         const QImage painted = imgViewer->findChild<QWidget *>(u"PB"_s)->grab().toImage();
@@ -54,20 +63,21 @@ TEST_F(StripViewer, TicksAndTransparentTilesFollowTheTextAndItsUndo)
 {
     const auto &boxes = imgViewer->boxes();
     boxes[3]->click();
-    EXPECT_TRUE(text().contains(u"\nTransparent = 00010"_s));
+    EXPECT_EQ(text(), skinTextWith("Transparent = 00010"));
     EXPECT_NE(cornerOnScreen(3), cornerColor(3)) << "left out, over the checkerboard";
     trigger("Undo1");
-    EXPECT_FALSE(text().contains(u"Transparent"_s));
+    EXPECT_EQ(text(), skinTextWith({}));
     EXPECT_FALSE(boxes[3]->isChecked()) << "the undo shows at once";
     EXPECT_EQ(cornerOnScreen(3), cornerColor(3));
     trigger("Redo1");
+    EXPECT_EQ(text(), skinTextWith("Transparent = 00010"));
     EXPECT_TRUE(boxes[3]->isChecked());
 
     QTextCursor value = edit()->document()->find(u"00010"_s);
     ASSERT_FALSE(value.isNull());
     edit()->setTextCursor(value);
     type(u"1"_s);
-    ASSERT_TRUE(text().contains(u"\nTransparent = 1\n"_s));
+    ASSERT_EQ(text(), skinTextWith("Transparent = 1"));
     EXPECT_TRUE(boxes[0]->isChecked()) << "typing into the value shows too";
     EXPECT_FALSE(boxes[3]->isChecked());
     EXPECT_NE(cornerOnScreen(0), cornerColor(0));
