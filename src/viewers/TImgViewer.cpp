@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QShortcut>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -34,18 +35,22 @@ bool isTicked(const QString &transparent, int tile)
     return tile < transparent.size() && transparent[tile] == u'1';
 }
 
-// Transparent areas are told from any colour of the picture by a pattern.
+// Transparent areas are told from any colour of the picture by a pattern: squares of
+// light and dark grey from the area's top left, filled in one go.
 void paintChecker(QPainter &painter, const QRect &area)
 {
+    static const QPixmap pattern = [] {
+        QPixmap squares(2 * CheckerSquare, 2 * CheckerSquare);
+        squares.fill(QColor(0xff, 0xff, 0xff));
+        QPainter dark(&squares);
+        const QColor grey(0xcc, 0xcc, 0xcc);
+        dark.fillRect(CheckerSquare, 0, CheckerSquare, CheckerSquare, grey);
+        dark.fillRect(0, CheckerSquare, CheckerSquare, CheckerSquare, grey);
+        return squares;
+    }();
     painter.save();
-    painter.setClipRect(area, Qt::IntersectClip);
-    for (int y = 0; y < area.height(); y += CheckerSquare) {
-        for (int x = 0; x < area.width(); x += CheckerSquare) {
-            const bool dark = ((x + y) / CheckerSquare) % 2 != 0;
-            painter.fillRect(area.left() + x, area.top() + y, CheckerSquare, CheckerSquare,
-                             dark ? QColor(0xcc, 0xcc, 0xcc) : QColor(0xff, 0xff, 0xff));
-        }
-    }
+    painter.setBrushOrigin(area.topLeft());
+    painter.fillRect(area, QBrush(pattern));
     painter.restore();
 }
 
