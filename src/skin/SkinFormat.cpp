@@ -13,30 +13,6 @@ QString blockName(QByteArrayView marker)
     return marker == BackgroundMarker ? u"embedded background"_s : u"embedded image"_s;
 }
 
-QList<int> longLines(const QList<QByteArray> &lines)
-{
-    QList<int> numbers;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (lines[i].size() > GameLineLimit)
-            numbers.append(static_cast<int>(i + 1));
-    }
-    return numbers;
-}
-
-QList<int> longLines(QByteArrayView file)
-{
-    QList<int> numbers;
-    LineSplitter splitter(file);
-    for (int number = 1; !splitter.atEnd(); ++number) {
-        const QByteArrayView line = splitter.next();
-        if (isBlockMarker(line))
-            break;
-        if (line.size() > GameLineLimit)
-            numbers.append(number);
-    }
-    return numbers;
-}
-
 bool isBlockMarker(QByteArrayView line)
 {
     return line.startsWith(ImageMarker) || line.startsWith(BackgroundMarker);

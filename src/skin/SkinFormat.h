@@ -20,12 +20,6 @@ inline constexpr qsizetype GameLineLimit = 99;
 // What the messages call the block of `marker`: "embedded image", "embedded background".
 QString blockName(QByteArrayView marker);
 
-// The 1-based numbers of the lines that the game's readers can't hold.
-QList<int> longLines(const QList<QByteArray> &lines);
-
-// The same for the lines of the text part of `file`, without copying them.
-QList<int> longLines(QByteArrayView file);
-
 // Whether `line` opens an image block, which also ends the text part: it begins with one
 // of the two markers, compared case-sensitively over the marker's length.
 bool isBlockMarker(QByteArrayView line);

@@ -114,3 +114,20 @@ TEST(FindingLines, LongLinesFollowAsWarningsWithTheirKey)
             {u"Line 3 is longer than 99 characters"_s, 3, {}, SkinFinding::Warning},
             {u"Line 5 is longer than 99 characters"_s, 5, u"Outside"_s, SkinFinding::Warning}}));
 }
+
+TEST(FindingLines, LongLinesAreThoseOfTheTextPartOnly)
+{
+    const QByteArray line99(99, 'a');
+    const QByteArray line100(100, 'b');
+    // Lines 3 and 4 end in LF and in CR CR LF; a long line past the image block.
+    const QByteArray file =
+        makeSkin({"[SKIN]", line99, line100 + "\n" + line99 + "\r"}, makeStripBmp(4, 8)) + line100 +
+        "\r\n";
+    QList<int> longLines;
+    for (const SkinFinding &finding : reportOn(file)) {
+        if (finding.message.startsWith(u"Line "_s))
+            longLines.append(finding.line);
+    }
+    EXPECT_EQ(longLines, (QList<int>{3, 4}))
+        << "a CR before the line end is no part of the line, one before it is";
+}

@@ -70,16 +70,3 @@ TEST(SkinFormat, TextPartOfAFileStopsReadingAtTheFirstBlock)
         }
     }
 }
-
-TEST(SkinFormat, LongLinesOfTheTextPartOnly)
-{
-    const QByteArray line99(99, 'a');
-    const QByteArray line100(100, 'b');
-    const QByteArray file = "[SKIN]\r\n" + line99 + "\r\n" + line100 + "\n" + line99 + "\r\r\n" +
-                            "[IMAGE]\r\n" + line100 + "\r\n[END]\r\n";
-    const QList<int> expected{3, 4};
-    EXPECT_EQ(SkinFormat::longLines(QByteArrayView(file)), expected)
-        << "a CR before the line end is no part of the line, one before it is";
-    EXPECT_EQ(SkinFormat::longLines(ReadTextPart(file)), expected);
-    EXPECT_EQ(SkinFormat::longLines(QByteArrayView(line100)), QList<int>{1});
-}
