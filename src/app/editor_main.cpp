@@ -1,14 +1,13 @@
 #include "app/EditorOptions.h"
 #include "desktop/BrowserLauncher.h"
 #include "desktop/FileAssociation.h"
+#include "editor/ExposeWatcher.h"
 #include "editor/FirstPaintExit.h"
 #include "editor/QtDialogs.h"
 #include "editor/TMain.h"
 #include "help/Version.h"
 #include "skin/NativePath.h"
 #include "skin/QuietMessages.h"
-#include "viewers/TBGView.h"
-#include "viewers/TImgViewer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,11 +19,9 @@
 #include <exception>
 #include <memory>
 
-// The program's windows, created in this order and kept for the whole run. No About box
-// is made at start: "About ..." makes one of its own when asked.
+// The program's window, kept for the whole run. It makes its viewers when they are first
+// needed; no About box is made at start: "About ..." makes one of its own when asked.
 static std::unique_ptr<TMain> Main;
-static std::unique_ptr<TImgViewer> ImgViewer;
-static std::unique_ptr<TBGView> BGView;
 
 // The .skn type, for the user, unless the desktop knows it; the icon beside the program
 // when it is there, as in the build tree, else the installed theme's.
@@ -74,18 +71,14 @@ int main(int argc, char **argv)
         const QString startDir = QDir::currentPath();
         // The program's folder is the current one, as on the desktop it was made for.
         QDir::setCurrent(exeDir);
-        registerFileType(exeDir);
         Main = std::make_unique<TMain>(
             TMain::Environment{exeDir, startDir, options.arguments, &dialogs, &StartDetached});
-        ImgViewer = std::make_unique<TImgViewer>(*Main, Main.get());
-        BGView = std::make_unique<TBGView>(Main.get());
-        Main->setViewers(ImgViewer.get(), BGView.get());
         QObject::connect(Main.get(), &TMain::closed, &app, &QApplication::quit);
         FirstPaintExit::installIfAsked(*Main->findChild<QPlainTextEdit *>(QStringLiteral("Edit")));
         Main->show();
+        // Once the window is up: reading what the desktop knows of file types can wait.
+        ExposeWatcher::whenExposed(*Main, [exeDir] { registerFileType(exeDir); });
         const int code = app.exec();
-        BGView.reset();
-        ImgViewer.reset();
         Main.reset();
         return code;
     } catch (const std::exception &e) {

@@ -40,8 +40,10 @@ FindingsList::FindingsList(SkinDocument &document, QPlainTextEdit &editor, QWidg
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
+    // A line number and a finding need no captions, and a header's paint would start
+    // Qt's fill threads when the window opens.
+    setHeaderHidden(true);
     header()->setStretchLastSection(true);
-    header()->setSectionResizeMode(LineColumn, QHeaderView::ResizeToContents);
     m_pause.setObjectName(u"FindingsPause"_s);
     m_pause.setSingleShot(true);
     m_pause.setInterval(PauseMs);
@@ -76,13 +78,10 @@ void FindingsList::edited()
 void FindingsList::showFindings()
 {
     clear();
-    if (m_checking) {
-        auto *item = new QTreeWidgetItem(this, {QString(), u"Checking ..."_s});
-        QFont font = item->font(TextColumn);
-        font.setItalic(true);
-        item->setFont(TextColumn, font);
-        item->setFlags(Qt::ItemIsEnabled);
-    }
+    // In the placeholder's colour (colorRows), in the list's own font: another would be
+    // loaded for a row that stands a moment.
+    if (m_checking)
+        (new QTreeWidgetItem(this, {QString(), u"Checking ..."_s}))->setFlags(Qt::ItemIsEnabled);
     for (qsizetype i = 0; i < m_findings.size(); ++i) {
         const SkinFinding &finding = m_findings[i];
         auto *item = new QTreeWidgetItem(
@@ -90,6 +89,8 @@ void FindingsList::showFindings()
         item->setData(TextColumn, Qt::UserRole, static_cast<int>(i));
         item->setTextAlignment(LineColumn, Qt::AlignRight | Qt::AlignVCenter);
     }
+    // Sized from the rows alone: a header's size asks for its bold font, even when hidden.
+    resizeColumnToContents(LineColumn);
     colorRows();
 }
 
@@ -107,11 +108,20 @@ QColor FindingsList::colorOf(SkinFinding::Severity severity, const QPalette &pal
     return palette.color(QPalette::Text);
 }
 
+// The style's icon for a finding of `severity`, read once: reading one costs more than a
+// check of a large skin.
+const QIcon &FindingsList::iconOf(SkinFinding::Severity severity)
+{
+    static constexpr QStyle::StandardPixmap Icons[] = {
+        QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning, QStyle::SP_DialogApplyButton};
+    QIcon &icon = m_icons[severity];
+    if (icon.isNull())
+        icon = style()->standardIcon(Icons[severity]);
+    return icon;
+}
+
 void FindingsList::colorRows()
 {
-    const QIcon icons[] = {style()->standardIcon(QStyle::SP_MessageBoxCritical),
-                           style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                           style()->standardIcon(QStyle::SP_DialogApplyButton)};
     for (int row = 0; row < topLevelItemCount(); ++row) {
         QTreeWidgetItem *item = topLevelItem(row);
         const QVariant index = item->data(TextColumn, Qt::UserRole);
@@ -121,13 +131,15 @@ void FindingsList::colorRows()
         for (const int column : {LineColumn, TextColumn})
             item->setForeground(column, color);
         if (index.isValid())
-            item->setIcon(TextColumn, icons[m_findings[index.toInt()].severity]);
+            item->setIcon(TextColumn, iconOf(m_findings[index.toInt()].severity));
     }
 }
 
 void FindingsList::changeEvent(QEvent *event)
 {
     QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::StyleChange)
+        m_icons = {};
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
         colorRows();
 }

@@ -2,8 +2,11 @@
 
 #include "model/SkinFinding.h"
 
+#include <QIcon>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <array>
 
 class QPlainTextEdit;
 class SkinDocument;
@@ -32,6 +35,7 @@ protected:
 private:
     void edited();
     void showFindings();
+    const QIcon &iconOf(SkinFinding::Severity severity);
     void colorRows();
     void activate(const QTreeWidgetItem *item);
 
@@ -40,4 +44,5 @@ private:
     QTimer m_pause{this};
     QList<SkinFinding> m_findings;
     bool m_checking = false;
+    std::array<QIcon, 3> m_icons; // by severity, read when first needed
 };

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,15 +21,17 @@ void FirstPaintExit::installIfAsked(QPlainTextEdit &textArea)
 
 bool FirstPaintExit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Paint && !m_textArea.document()->isEmpty()) {
-        // Once this paint is done.
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [] {
-                std::fflush(stdout);
-                std::_Exit(0);
-            },
-            Qt::QueuedConnection);
-    }
+    // Once this paint is done, ahead of what is queued already.
+    if (event->type() == QEvent::Paint && !m_textArea.document()->isEmpty())
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
     return QObject::eventFilter(watched, event);
+}
+
+void FirstPaintExit::customEvent(QEvent *)
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("%lld\n", static_cast<long long>(
+                              std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(stdout);
+    std::_Exit(0);
 }

@@ -4,9 +4,11 @@
 
 class QPlainTextEdit;
 
-// Ends the process at once, without tearing anything down, when `textArea` has painted
-// with text in it: the start-up benchmark (bench/editor-start) times the way from the
-// start to a window that shows a skin, and sets TARNBY_QUIT_AFTER_FIRST_PAINT for it.
+// Ends the process once `textArea` has painted with text in it, before anything else that
+// waits in the event queue, and writes that moment on standard output in microseconds
+// since the epoch. The start-up benchmark (bench/editor-start) sets
+// TARNBY_QUIT_AFTER_FIRST_PAINT to time the way from the start to a window that shows a
+// skin; the process's own end, which the user never waits for at start, stays out of it.
 class FirstPaintExit : public QObject
 {
 public:
@@ -15,6 +17,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void customEvent(QEvent *event) override;
 
 private:
     explicit FirstPaintExit(QPlainTextEdit &textArea);

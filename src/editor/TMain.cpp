@@ -1,7 +1,6 @@
 #include "editor/TMain.h"
 
 #include "desktop/BrowserLauncher.h"
-#include "document/AutoRecovery.h"
 #include "editor/DropHandler.h"
 #include "editor/EditorRules.h"
 #include "editor/EditorSettings.h"
@@ -52,7 +51,7 @@ TMain::TMain(const Environment &environment)
     : Env(environment),
       Dialogs(*environment.dialogs), OpenSkinDlg{u"Open Skin File"_s, SkinFilter, u"skn"_s, {}},
       SaveSkinDlg{u"Save Skin"_s, SkinFilter, u"skn"_s, {}}, OpenImgDlg{u"Assign Image File"_s,
-                                                                        ImageImport::dialogFilter(),
+                                                                        {},
                                                                         u"bmp"_s,
                                                                         {}},
       SaveImgDlg{u"Save Image"_s, u"Image Files (*.bmp);;All Files (*)"_s, u"bmp"_s, {}}
@@ -137,8 +136,6 @@ void TMain::createComponents()
     connect(Edit, &QWidget::customContextMenuRequested, this, &TMain::showTextContextMenu);
     Edit->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     Edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Status = new FindingsList(Doc, *Edit, Splitter1);
     Status->setObjectName(u"Status"_s);
     new SkinHighlighter(*Edit);
@@ -317,16 +314,20 @@ void TMain::createMenus()
     connect(f1, &QShortcut::activated, this, [this] { helpRequested(nullptr); });
 
     auto *rows = static_cast<QGridLayout *>(Panel2->layout());
-    AssSkin = addSlotButton("AssSkin", SlotIcons::assign(), u"Assign an image file"_s, AssSkin_m);
-    ImbedSkin = addSlotButton("ImbedSkin", SlotIcons::imbed(),
-                              u"Imbed the image in the skin file"_s, ImbedSkin_m);
-    ExportSkin = addSlotButton("ExportSkin", SlotIcons::exportTo(),
-                               u"Export the imbedded image to a file"_s, ExportSkin_m);
-    AssBackG = addSlotButton("AssBackG", SlotIcons::assign(), u"Assign an image file"_s, AssBack_m);
-    ImbedBackG = addSlotButton("ImbedBackG", SlotIcons::imbed(),
-                               u"Imbed the image in the skin file"_s, ImbedBack_m);
-    ExportBackG = addSlotButton("ExportBackG", SlotIcons::exportTo(),
-                                u"Export the imbedded image to a file"_s, ExportBack_m);
+    // Each drawn once for both rows.
+    const QIcon assign = SlotIcons::assign();
+    const QIcon imbed = SlotIcons::imbed();
+    const QIcon exportTo = SlotIcons::exportTo();
+    AssSkin = addSlotButton("AssSkin", assign, u"Assign an image file"_s, AssSkin_m);
+    ImbedSkin =
+        addSlotButton("ImbedSkin", imbed, u"Imbed the image in the skin file"_s, ImbedSkin_m);
+    ExportSkin = addSlotButton("ExportSkin", exportTo, u"Export the imbedded image to a file"_s,
+                               ExportSkin_m);
+    AssBackG = addSlotButton("AssBackG", assign, u"Assign an image file"_s, AssBack_m);
+    ImbedBackG =
+        addSlotButton("ImbedBackG", imbed, u"Imbed the image in the skin file"_s, ImbedBack_m);
+    ExportBackG = addSlotButton("ExportBackG", exportTo, u"Export the imbedded image to a file"_s,
+                                ExportBack_m);
     RemoveBackG = addSlotButton("RemoveBackG", SlotIcons::remove(),
                                 u"Remove the background image from the skin"_s, RemoveBack_m);
     const QList<QList<QToolButton *>> buttons = {{AssSkin, ImbedSkin, ExportSkin},
@@ -337,14 +338,29 @@ void TMain::createMenus()
     }
 }
 
-void TMain::setViewers(TImgViewer *imgViewer, TBGView *bgView)
+namespace {
+
+// A viewer made when first needed, at the place it had in the last run.
+template <typename Viewer, typename Make>
+Viewer &madeOnce(std::unique_ptr<Viewer> &viewer, Make make)
 {
-    ImgViewer = imgViewer;
-    BGView = bgView;
-    for (ViewerWindow *viewer : std::initializer_list<ViewerWindow *>{ImgViewer, BGView}) {
-        if (viewer)
-            viewer->setSavedGeometry(WindowGeometry::load(viewer->objectName()));
+    if (!viewer) {
+        viewer = make();
+        viewer->setSavedGeometry(WindowGeometry::load(viewer->objectName()));
     }
+    return *viewer;
+}
+
+} // namespace
+
+TImgViewer &TMain::imgViewer()
+{
+    return madeOnce(ImgViewer, [this] { return std::make_unique<TImgViewer>(*this, this); });
+}
+
+TBGView &TMain::bgView()
+{
+    return madeOnce(BGView, [this] { return std::make_unique<TBGView>(this); });
 }
 
 void TMain::guarded(const std::function<void()> &command)
@@ -369,19 +385,38 @@ void TMain::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!Shown) {
         Shown = true;
-        // Once the window is on the screen, so that a message at start-up stands over it
-        // and the viewers find the window where it is.
-        ExposeWatcher::whenExposed(*this, [this] { guarded([this] { FormShow(); }); });
+        guarded([this] { FormShow(); });
     }
 }
 
+// The skin of the command line is read before the window is first painted, so that the
+// window opens showing it. What must be asked or told, and the viewers, wait until the
+// window is on the screen: a message stands over it, and the viewers find it where it is.
 void TMain::FormShow()
 {
-    if (RestoreRecovery())
+    const QList<AutoRecovery::Orphan> orphans = Recovery->orphans();
+    if (!orphans.isEmpty()) {
+        whenOnScreen([this, orphans] {
+            if (!RestoreRecovery(orphans))
+                opened(readStartDocument());
+        });
         return;
+    }
+    const QString why = readStartDocument();
+    whenOnScreen([this, why] { opened(why); });
+}
+
+void TMain::whenOnScreen(const std::function<void()> &action)
+{
+    ExposeWatcher::whenExposed(*this, [this, action] { guarded(action); });
+}
+
+// The command line's skin, or a new document without one; why it could not be read.
+QString TMain::readStartDocument()
+{
     if (Env.arguments.isEmpty()) {
         New1Click();
-        return;
+        return {};
     }
     // A user in a terminal means the folder he started from; the program's folder, the
     // current one, is tried next, as on the desktop the program was made for.
@@ -394,14 +429,14 @@ void TMain::FormShow()
             }
         }
     }
-    OpenSkin(path);
+    return readSkin(path);
 }
 
 // The work of an editor that ended without closing comes before the command line's skin;
 // one at a time, the others wait for the next start.
-bool TMain::RestoreRecovery()
+bool TMain::RestoreRecovery(const QList<AutoRecovery::Orphan> &orphans)
 {
-    for (const AutoRecovery::Orphan &orphan : Recovery->orphans()) {
+    for (const AutoRecovery::Orphan &orphan : orphans) {
         if (Dialogs.question(this, AutoRecovery::restoreQuestion(orphan), u"Confirm"_s, false) !=
             UserDialogs::Answer::Yes) {
             Recovery->drop(orphan);
@@ -423,7 +458,8 @@ void TMain::closeEvent(QCloseEvent *event)
     event->accept();
     Recovery->discard();
     WindowGeometry::save(*this);
-    for (ViewerWindow *viewer : std::initializer_list<ViewerWindow *>{ImgViewer, BGView, Preview}) {
+    for (ViewerWindow *viewer :
+         std::initializer_list<ViewerWindow *>{ImgViewer.get(), BGView.get(), Preview}) {
         if (viewer && viewer->placed())
             WindowGeometry::save(*viewer);
         if (viewer)
@@ -519,9 +555,9 @@ void TMain::showStrip()
 {
     const Image_t &strip = skinSlot();
     if (strip.Bitmap && strip.TileCount >= 1)
-        ImgViewer->ShowStrip(*strip.Bitmap, strip.TileCount,
-                             ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
-    else
+        imgViewer().ShowStrip(*strip.Bitmap, strip.TileCount,
+                              ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
+    else if (ImgViewer)
         ImgViewer->hide();
 }
 
@@ -529,8 +565,8 @@ void TMain::showBackground()
 {
     const Image_t &background = backgroundSlot();
     if (background.Bitmap)
-        BGView->ShowBackground(*background.Bitmap);
-    else
+        bgView().ShowBackground(*background.Bitmap);
+    else if (BGView)
         BGView->hide();
 }
 
@@ -608,12 +644,28 @@ void TMain::OpenRecentClick(const QString &path)
 
 bool TMain::OpenSkin(const QString &path)
 {
-    if (const QString why = Doc.OpenSkin(path); !why.isEmpty()) {
+    return opened(readSkin(path));
+}
+
+// Why the skin at `path` could not be read; the caret goes to the start of one that was.
+QString TMain::readSkin(const QString &path)
+{
+    const QString why = Doc.OpenSkin(path);
+    if (why.isEmpty())
+        Edit->moveCursor(QTextCursor::Start);
+    return why;
+}
+
+// Tells `why` the document could not be read, or lists the skin among the recent files and
+// shows its images.
+bool TMain::opened(const QString &why)
+{
+    if (!why.isEmpty()) {
         error(why);
         return false;
     }
-    Edit->moveCursor(QTextCursor::Start);
-    OpenRecent1->add(Doc.fileName());
+    if (!Doc.fileName().isEmpty())
+        OpenRecent1->add(Doc.fileName());
     ShowImages();
     return true;
 }
@@ -755,9 +807,9 @@ void TMain::RemoveBack_mClick()
 
 void TMain::ShowImages()
 {
-    if (skinSlot().Bitmap && ImgViewer)
+    if (skinSlot().Bitmap)
         showStrip();
-    if (backgroundSlot().Bitmap && BGView)
+    if (backgroundSlot().Bitmap)
         showBackground();
 }
 
@@ -766,6 +818,7 @@ void TMain::AssignImage(int kind)
     if (!titledForImages())
         return;
     UserDialogs::FileDialog dialog = OpenImgDlg;
+    dialog.filter = ImageImport::dialogFilter(); // asks Qt's image plugins: not at start
     dialog.start = Doc.folder();
     if (const QString path = Dialogs.openFile(this, dialog); !path.isEmpty())
         assignFile(kind, path);

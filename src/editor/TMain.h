@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/ProgramStarter.h"
+#include "document/AutoRecovery.h"
 #include "document/SkinDocument.h"
 #include "editor/UserDialogs.h"
 #include "viewers/SkinTextAccess.h"
@@ -10,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class AutoRecovery;
 class QAction;
 class FindingsList;
 class QFrame;
@@ -45,8 +45,9 @@ public:
     explicit TMain(const Environment &environment);
     ~TMain() override;
 
-    // The viewers that show the slots' images; they are created after the window.
-    void setViewers(TImgViewer *imgViewer, TBGView *bgView);
+    // The viewers that show the slots' images, made when first needed: not at start.
+    TImgViewer &imgViewer();
+    TBGView &bgView();
 
     SkinDocument &document() { return Doc; }
     const QString &skinFileName() const { return Doc.fileName(); }
@@ -128,7 +129,11 @@ private:
                                QAction *command);
 
     void FormShow();
-    bool RestoreRecovery();
+    void whenOnScreen(const std::function<void()> &action);
+    QString readStartDocument();
+    bool RestoreRecovery(const QList<AutoRecovery::Orphan> &orphans);
+    QString readSkin(const QString &path);
+    bool opened(const QString &why);
     void refresh();
     void refreshViewers();
     void showStrip();
@@ -163,8 +168,9 @@ private:
     qint64 ShownStrip = 0; // the images that the viewers show, by their pixels' identity
     qint64 ShownBackground = 0;
 
-    TImgViewer *ImgViewer = nullptr;
-    TBGView *BGView = nullptr;
+    // After the document and the recovery: gone before them, and before the window.
+    std::unique_ptr<TImgViewer> ImgViewer;
+    std::unique_ptr<TBGView> BGView;
     TPreview *Preview = nullptr; // made when first asked for
 
     QFrame *Panel2;

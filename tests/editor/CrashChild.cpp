@@ -1,7 +1,5 @@
 #include "editor/EditorSettings.h"
 #include "editor/TMain.h"
-#include "viewers/TBGView.h"
-#include "viewers/TImgViewer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,13 +47,10 @@ int main(int argc, char **argv)
         folder + u'/', folder, {skin}, &dialogs, [](const QString &, const QStringList &) {
             return true;
         }});
-    TImgViewer imgViewer(main, &main);
-    TBGView bgView(&main);
-    main.setViewers(&imgViewer, &bgView);
     main.show();
     // Generous: it runs under the sanitizers on a shared machine too.
     constexpr int Timeout = 20000; // ms
-    // The skin opens once the window is on the screen.
+    // The skin opens before the window is on the screen.
     if (!QTest::qWaitFor([&main] { return !main.skinFileName().isEmpty(); }, Timeout))
         return 3;
     auto *edit = main.findChild<QPlainTextEdit *>(u"Edit"_s);

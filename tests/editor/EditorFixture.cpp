@@ -39,20 +39,18 @@ void EditorFixture::start(const QStringList &arguments)
                                started.append(QStringList{program} + arguments);
                                return true;
                            }});
-    imgViewer = std::make_unique<TImgViewer>(*main, main.get());
-    bgView = std::make_unique<TBGView>(main.get());
-    main->setViewers(imgViewer.get(), bgView.get());
+    imgViewer = &main->imgViewer();
+    bgView = &main->bgView();
     main->show();
-    // The start-up document comes once the window is on the screen.
+    // What the start-up document has to say comes once the window is on the screen.
     EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
     QCoreApplication::processEvents();
 }
 
-// The viewers are the window's children: gone before it, not with it.
 void EditorFixture::stop()
 {
-    bgView.reset();
-    imgViewer.reset();
+    imgViewer = nullptr;
+    bgView = nullptr;
     main.reset();
 }
 

@@ -52,6 +52,7 @@ protected:
     ScriptedDialogs dialogs;
     QList<QStringList> started; // the programs the window started, with their arguments
     std::unique_ptr<TMain> main;
-    std::unique_ptr<TImgViewer> imgViewer;
-    std::unique_ptr<TBGView> bgView;
+    // The window's viewers, made with the window here.
+    TImgViewer *imgViewer = nullptr;
+    TBGView *bgView = nullptr;
 };

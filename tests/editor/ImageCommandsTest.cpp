@@ -221,7 +221,7 @@ TEST_F(ImageCommands, TransparencyBoxesEditTheText)
     edited.replace(u"Transparent = 1010"_s, u"Transparent = 0101"_s);
     edit()->setPlainText(edited);
     QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(imgViewer.get(), &activate);
+    QCoreApplication::sendEvent(imgViewer, &activate);
     EXPECT_EQ(boxes[1]->isChecked(), true) << "activation reads the text again";
     EXPECT_EQ(boxes[2]->isChecked(), false);
 }

@@ -145,6 +145,53 @@ TEST_F(Lifecycle, OpenFillsSlotsViewersAndStatus)
     EXPECT_EQ(edit()->textCursor().position(), 0);
 }
 
+// Runs `seen` at the first paint of what it watches.
+class FirstPaint : public QObject
+{
+public:
+    explicit FirstPaint(std::function<void()> seen) : m_seen(std::move(seen)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_seen)
+            std::exchange(m_seen, nullptr)();
+        return false;
+    }
+
+private:
+    std::function<void()> m_seen;
+};
+
+TEST_F(Lifecycle, TheWindowIsFirstPaintedWithTheSkinAndTheViewersComeAfter)
+{
+    const QString wood = writeWood();
+    main = std::make_unique<TMain>(TMain::Environment{exeDir.path() + u'/',
+                                                      docs.path(),
+                                                      {wood},
+                                                      &dialogs,
+                                                      [](const QString &, const QStringList &) {
+                                                          return true;
+                                                      }});
+    QString painted;
+    bool viewerThen = true;
+    FirstPaint watch([&] {
+        painted = text();
+        viewerThen = main->findChild<TImgViewer *>() != nullptr;
+    });
+    edit()->viewport()->installEventFilter(&watch);
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn]"_s);
+    EXPECT_FALSE(painted.isEmpty());
+    EXPECT_EQ(painted, text()) << "one paint, with the skin";
+    EXPECT_FALSE(viewerThen) << "no viewer is made before the window is on the screen";
+    ASSERT_NE(main->findChild<TImgViewer *>(), nullptr);
+    EXPECT_TRUE(main->findChild<TImgViewer *>()->isVisible());
+    EXPECT_TRUE(main->findChild<TBGView *>()->isVisible());
+}
+
 TEST_F(Lifecycle, SkinWithoutImageOpensWithEmptySlots)
 {
     QList<QByteArray> text = validSkinText();
