@@ -1,7 +1,8 @@
 // bare_window SKIN: the reference of bench/editor-start, a bare QMainWindow with a
-// QPlainTextEdit that shows the skin's text part, ended as the editor is at its first
-// paint with text.
+// QPlainTextEdit that shows the skin's text part, as large as the editor's window opens
+// (so that both paint as many pixels), ended as the editor is at its first paint with text.
 #include "editor/FirstPaintExit.h"
+#include "editor/TMain.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,6 +21,7 @@ int main(int argc, char **argv)
     text->setPlainText(QString::fromLatin1(blocks < 0 ? bytes : bytes.first(blocks)));
     window.setCentralWidget(text);
     FirstPaintExit::installIfAsked(*text);
+    window.resize(TMain::DefaultSize);
     window.show();
     return app.exec();
 }

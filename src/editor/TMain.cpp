@@ -152,7 +152,7 @@ void TMain::createComponents()
     Edit->installEventFilter(this);
     Status->installEventFilter(this);
     setMinimumSize(440, 360);
-    resize(640, 620);
+    resize(DefaultSize);
     WindowGeometry::restore(*this);
 }
 

@@ -42,6 +42,9 @@ public:
         ProgramStarter startProgram; // for the browser and the desktop's tools
     };
 
+    // The window's size until the user gives it another.
+    static constexpr QSize DefaultSize{640, 620};
+
     explicit TMain(const Environment &environment);
     ~TMain() override;
 
