@@ -83,8 +83,10 @@ CheckOptions CheckOptions::parse(const QByteArrayList &arguments)
     CommandLine commandLine(u"tarnby-skin-check"_s,
                             u"Checks skin files of Tarnby as the editor's validation does."_s,
                             u"FILE..."_s);
+    QList<QCommandLineOption> ruleOptions;
     for (const OptionRule &rule : optionRules())
-        commandLine.parser().addOption(rule.option);
+        ruleOptions.append(rule.option);
+    commandLine.parser().addOptions(ruleOptions);
     commandLine.parser().addPositionalArgument(
         u"FILE"_s, u"A skin file; - reads one skin from standard input."_s, u"FILE..."_s);
 
@@ -104,16 +106,14 @@ CheckOptions CheckOptions::parse(const QByteArrayList &arguments)
         options.text = commandLine.usageErrorText(error);
         return options;
     };
-    const QCommandLineParser &parser = commandLine.parser();
-    for (const OptionRule &rule : optionRules()) {
-        if (!parser.isSet(rule.option))
-            continue;
-        const QString value =
-            rule.option.valueName().isEmpty() ? QString() : parser.value(rule.option);
-        if (const QString error = rule.apply(options, value); !error.isEmpty())
+    // In the order given, so that of --json and --format=text the last one wins; a bad value
+    // is refused wherever it stands.
+    for (const CommandLine::Given &given : commandLine.givenOptions(ruleOptions)) {
+        if (const QString error = optionRules()[given.option].apply(options, given.value);
+            !error.isEmpty())
             return refuse(error);
     }
-    for (const QString &path : parser.positionalArguments())
+    for (const QString &path : commandLine.parser().positionalArguments())
         options.paths.append(path.toLatin1());
     if (options.paths.isEmpty())
         return refuse(u"no FILE given"_s);

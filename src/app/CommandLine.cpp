@@ -2,6 +2,8 @@
 
 #include "help/Version.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 CommandLine::CommandLine(const QString &program, const QString &description,
@@ -23,6 +25,25 @@ CommandLine::Outcome CommandLine::parse(const QStringList &arguments)
     if (m_parser.isSet(m_version))
         return Version;
     return parsed ? Run : UsageError;
+}
+
+QList<CommandLine::Given> CommandLine::givenOptions(const QList<QCommandLineOption> &options) const
+{
+    // The parser keeps the names in the order found but each option's values on their own:
+    // the n-th time an option is named, under any of its names, holds its n-th value.
+    QList<qsizetype> timesSeen(options.size(), 0);
+    QList<Given> given;
+    for (const QString &name : m_parser.optionNames()) {
+        const auto it =
+            std::find_if(options.begin(), options.end(),
+                         [&](const QCommandLineOption &o) { return o.names().contains(name); });
+        if (it == options.end())
+            continue;
+        const qsizetype index = it - options.begin();
+        const qsizetype nth = timesSeen[index]++;
+        given.append({index, it->valueName().isEmpty() ? QString() : m_parser.values(*it)[nth]});
+    }
+    return given;
 }
 
 QString CommandLine::usageLine() const

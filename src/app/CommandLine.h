@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,18 @@ public:
     // Parses the arguments after the program's name. --help and --version win over every
     // other option and over a usage error, so that they work whatever else is given.
     Outcome parse(const QStringList &arguments);
+
+    // An option that the last parse found: its index in the list given to givenOptions()
+    // and its value, empty for an option that takes none.
+    struct Given
+    {
+        qsizetype option;
+        QString value;
+    };
+    // Those of `options` that the last parse found, in the order they were given, one entry
+    // for each time one was given. Options that set the same thing are applied in this
+    // order, so that the last one given wins, as users expect of a command line.
+    QList<Given> givenOptions(const QList<QCommandLineOption> &options) const;
 
     // The whole help: the usage line naming the program, the description, the options.
     QString helpText() const;

@@ -128,7 +128,12 @@ TEST_F(Checker, RefusesBadUsage)
     } cases[] = {{{}, u"no FILE given"_s},
                  {{u"--bogus"_s, u"good.skn"_s}, u"Unknown option 'bogus'."_s},
                  {{u"-j"_s, u"none"_s, u"good.skn"_s},
-                  u"the number of jobs must be a whole number from 1 to 1024, not 'none'"_s}};
+                  u"the number of jobs must be a whole number from 1 to 1024, not 'none'"_s},
+                 // A later good value does not hide a bad one.
+                 {{u"-j"_s, u"0"_s, u"--jobs=2"_s, u"good.skn"_s},
+                  u"the number of jobs must be a whole number from 1 to 1024, not '0'"_s},
+                 {{u"--format=bogus"_s, u"--json"_s, u"good.skn"_s},
+                  u"the format must be one of text, gcc, github, json, not 'bogus'"_s}};
     for (const auto &c : cases) {
         const CheckRun run = check(c.arguments, dir.path());
         EXPECT_EQ(run.exitCode, 2);
@@ -244,6 +249,12 @@ TEST(CheckerFormats, MatchTheirGoldenFiles)
         {{u"--lint"_s, u"--format=gcc"_s}, "gcc-lint"},
         {{u"--format=github"_s, u"--lint"_s}, "github-lint"},
         {{u"--lint"_s, u"--json"_s}, "json-lint"},
+        // Of the options that set the same thing, the last one given wins.
+        {{u"--json"_s, u"--format=text"_s}, "text"},
+        {{u"--format=gcc"_s, u"--json"_s}, "json"},
+        {{u"--format=json"_s, u"--format"_s, u"github"_s}, "github"},
+        {{u"--json"_s, u"--lint"_s, u"--format=gcc"_s, u"--lint"_s}, "gcc-lint"},
+        {{u"-j"_s, u"1"_s, u"--format=github"_s, u"--jobs=4"_s, u"--json"_s, u"-j2"_s}, "json"},
     };
     for (const Case &c : cases) {
         const CheckRun run = check(c.options + files, testDataPath(u"check"_s));

@@ -38,6 +38,8 @@ TEST(CheckOptions, ParsesEachOptionAndRefusesBadValues)
         {{"--jobs", "1", "a.skn"}, A::Run, {"a.skn"}, false, 1},
         {{"--jobs=12", "a.skn"}, A::Run, {"a.skn"}, false, 12},
         {{"--jobs=1024", "a.skn"}, A::Run, {"a.skn"}, false, 1024},
+        {{"-j", "2", "a.skn", "--jobs=5"}, A::Run, {"a.skn"}, false, 5},
+        {{"--jobs", "5", "-rj2", "a.skn"}, A::Run, {"a.skn"}, false, 2, true},
         {{"-r", "pack"}, A::Run, {"pack"}, false, 0, true},
         {{"--recursive", "pack", "-j", "2"}, A::Run, {"pack"}, false, 2, true},
         {{"-rj", "2", "pack"}, A::Run, {"pack"}, false, 2, true},
@@ -113,6 +115,9 @@ TEST(CheckOptions, FormatAndLint)
         {{"--format", "github", "--lint", "a.skn"}, CheckFormat::Github, true},
         {{"--lint", "--json", "a.skn"}, CheckFormat::Json, true},
         {{"--format=text", "a.skn"}, CheckFormat::Text, false},
+        {{"--json", "--format=text", "a.skn"}, CheckFormat::Text, false},
+        {{"--format=gcc", "--lint", "--json", "a.skn"}, CheckFormat::Json, true},
+        {{"--format=json", "--format", "gcc", "a.skn"}, CheckFormat::Gcc, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
