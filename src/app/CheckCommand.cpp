@@ -52,16 +52,20 @@ int CheckCommand::run(const QByteArrayList &arguments, QIODevice &out, QIODevice
     }
 
     const SkinFileList list(options.paths, options.recursive);
-    errors.write(list.errors());
-    int exitCode = list.errors().isEmpty() ? SkinCheck::AllOk : SkinCheck::Failed;
+    int exitCode = SkinCheck::AllOk;
     QJsonArray results;
     OrderedPool<SkinCheck::FileReport>::run(
-        list.files().size(), options.jobs,
-        [&](qsizetype i) { return SkinCheck::checkFile(list.files()[i], options); },
+        list.entries().size(), options.jobs,
+        [&](qsizetype i) {
+            const SkinFileList::Entry &entry = list.entries()[i];
+            return entry.error.isEmpty() ? SkinCheck::checkFile(entry.path, options)
+                                         : SkinCheck::failure(entry.path, entry.error);
+        },
         [&](SkinCheck::FileReport &&file) {
             errors.write(file.err);
             report.write(file.out);
-            if (options.format == CheckFormat::Json)
+            // A folder that can't be read is told on standard error only: it is no skin file.
+            if (options.format == CheckFormat::Json && !file.json.isEmpty())
                 results.append(file.json);
             exitCode = std::max<int>(exitCode, file.status);
         });

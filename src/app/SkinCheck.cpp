@@ -172,18 +172,19 @@ QJsonObject SkinCheck::toJson(const Result &result, bool lint)
 SkinCheck::FileReport SkinCheck::checkFile(const QByteArray &file, const CheckOptions &options)
 {
     const Result result = check(file, options.lint);
-    FileReport report{{}, {}, {}, AllOk};
-    if (!result.skin) {
-        report.status = Failed;
-        report.err = file + ": error: " + result.error.toUtf8() + '\n';
-    } else if (SkinFindings::hasFindings(result.report) || !result.warnings.isEmpty()) {
+    FileReport report = result.skin ? FileReport{{}, {}, {}, AllOk} : failure(file, result.error);
+    if (result.skin && (SkinFindings::hasFindings(result.report) || !result.warnings.isEmpty()))
         report.status = Findings;
-    }
     if (options.format == CheckFormat::Json)
         report.json = toJson(result, options.lint);
     else if (result.skin)
         report.out = CheckFormat::lines(options.format, file, result.report, result.warnings);
     return report;
+}
+
+SkinCheck::FileReport SkinCheck::failure(const QByteArray &path, const QString &error)
+{
+    return {{}, path + ": error: " + error.toUtf8() + '\n', {}, Failed};
 }
 
 QByteArray SkinCheck::jsonReport(const QJsonArray &files)

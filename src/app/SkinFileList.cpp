@@ -5,6 +5,7 @@
 #include <system_error>
 
 namespace fs = std::filesystem;
+using namespace Qt::StringLiterals;
 
 SkinFileList::SkinFileList(const QByteArrayList &paths, bool recursive)
 {
@@ -13,26 +14,35 @@ SkinFileList::SkinFileList(const QByteArrayList &paths, bool recursive)
         if (recursive && path != "-" && fs::is_directory(path.toStdString(), error))
             addFolder(path);
         else
-            m_files.append(path);
+            m_entries.append({path, {}});
     }
 }
 
+// Each folder is listed on its own, so that one that can't be read ends only its own part
+// of the walk. Links to folders are not followed: a link loop can't make the walk endless.
 // std::filesystem keeps the system's bytes, so a name that is no UTF-8 is found as it is.
 void SkinFileList::addFolder(const QByteArray &folder)
 {
-    QByteArrayList found;
-    std::error_code error;
-    fs::recursive_directory_iterator it(folder.toStdString(), error);
-    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        const QByteArray path = QByteArray::fromStdString(it->path().native());
-        std::error_code typeError;
-        if (path.toLower().endsWith(".skn") && it->is_regular_file(typeError))
-            found.append(path);
+    QList<Entry> found;
+    QByteArrayList unread{folder};
+    while (!unread.isEmpty()) {
+        const QByteArray current = unread.takeLast();
+        std::error_code error;
+        fs::directory_iterator it(current.toStdString(), error);
+        for (; !error && it != fs::directory_iterator(); it.increment(error)) {
+            const QByteArray path = QByteArray::fromStdString(it->path().native());
+            std::error_code typeError;
+            if (it->symlink_status(typeError).type() == fs::file_type::directory)
+                unread.append(path);
+            else if (path.toLower().endsWith(".skn") && it->is_regular_file(typeError))
+                found.append({path, {}});
+        }
+        if (error) {
+            found.append(
+                {current, u"cannot read the folder: "_s + QString::fromLocal8Bit(error.message())});
+        }
     }
-    if (error) {
-        m_errors += folder + ": error: cannot read the folder: " +
-                    QByteArray::fromStdString(error.message()) + '\n';
-    }
-    std::sort(found.begin(), found.end());
-    m_files += found;
+    std::sort(found.begin(), found.end(),
+              [](const Entry &a, const Entry &b) { return a.path < b.path; });
+    m_entries += found;
 }

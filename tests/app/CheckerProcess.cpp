@@ -4,10 +4,14 @@
 
 #include <QProcess>
 
-CheckRun check(const QStringList &arguments, const QString &folder, const QString &outFile,
-               const QByteArray &input)
+#include <linux/capability.h>
+#include <sys/prctl.h>
+
+namespace {
+
+CheckRun run(QProcess &process, const QStringList &arguments, const QString &folder,
+             const QString &outFile = {}, const QByteArray &input = {})
 {
-    QProcess process;
     process.setWorkingDirectory(folder);
     if (!outFile.isEmpty())
         process.setStandardOutputFile(outFile);
@@ -17,4 +21,25 @@ CheckRun check(const QStringList &arguments, const QString &folder, const QStrin
     EXPECT_TRUE(process.waitForFinished(30000));
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+CheckRun check(const QStringList &arguments, const QString &folder, const QString &outFile,
+               const QByteArray &input)
+{
+    QProcess process;
+    return run(process, arguments, folder, outFile, input);
+}
+
+CheckRun checkBoundByPermissions(const QStringList &arguments, const QString &folder)
+{
+    QProcess process;
+    // Root's program gets only the capabilities of the bounding set; without root they are
+    // no one's to drop, and the calls fail harmlessly.
+    process.setChildProcessModifier([] {
+        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+        prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+    });
+    return run(process, arguments, folder);
 }

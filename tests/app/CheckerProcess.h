@@ -15,3 +15,7 @@ struct CheckRun
 // one is given, and `input` is its standard input.
 CheckRun check(const QStringList &arguments, const QString &folder, const QString &outFile = {},
                const QByteArray &input = {});
+
+// The same without root's power to read what the permissions forbid, so that a folder
+// without read permission can't be read also when the tests run as root.
+CheckRun checkBoundByPermissions(const QStringList &arguments, const QString &folder);

@@ -182,3 +182,68 @@ TEST(CheckerCommandLine, ReadsOneSkinFromStandardInputWithImagesFromTheCurrentFo
         EXPECT_EQ(run.exitCode, c.exitCode);
     }
 }
+
+namespace {
+
+// A pack with a folder that can't be read between skins that can, errors before and after
+// it, and a link back up that a walk following links would never leave.
+class UnreadableFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QByteArray broken = "[SKIN]\r\n[IMAGE]\r\nAAAA\r\n[END]\r\n";
+        QList<QByteArray> faulty = validSkinText();
+        faulty.removeAll("Floor=0");
+        const QByteArray good = makeSkin(validSkinText(), makeStripBmp(4, 8));
+        writeFile(dir.filePath(u"skins/a.skn"_s), broken);
+        writeFile(dir.filePath(u"skins/b/d.skn"_s), makeSkin(faulty, makeStripBmp(4, 8)));
+        writeFile(dir.filePath(u"skins/b/locked/c.skn"_s), good);
+        writeFile(dir.filePath(u"skins/b/z.skn"_s), good);
+        writeFile(dir.filePath(u"skins/e.skn"_s), good);
+        writeFile(dir.filePath(u"skins/f/g.skn"_s), broken);
+        ASSERT_TRUE(QFile::link(u".."_s, dir.filePath(u"skins/b/loop"_s)));
+        ASSERT_TRUE(QFile::setPermissions(dir.filePath(u"skins/b/locked"_s), {}));
+    }
+    // Else a test run without root could not remove it.
+    void TearDown() override
+    {
+        QFile::setPermissions(dir.filePath(u"skins/b/locked"_s),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(UnreadableFolder, IsReportedInItsPlaceAndTheWalkGoesOn)
+{
+    const QString locked = u"skins/b/locked: error: cannot read the folder: Permission denied\n"_s;
+    const QStringList all = {u"skins/a.skn"_s, u"skins/b/d.skn"_s, u"skins/b/z.skn"_s,
+                             u"skins/e.skn"_s, u"skins/f/g.skn"_s};
+    const QString allErrors =
+        u"skins/a.skn: error: embedded image: Bitmap image is not valid\n"_s + locked +
+        u"skins/f/g.skn: error: embedded image: Bitmap image is not valid\n"_s;
+    const struct
+    {
+        QStringList options;
+        QString folder;
+        QStringList found; // what the walk must check, in its order
+        QString err;
+    } cases[] = {
+        {{}, u"skins"_s, all, allErrors},
+        {{u"--json"_s, u"-j"_s, u"4"_s}, u"skins"_s, all, allErrors},
+        // Only the folder fails here, and that alone makes the exit status 2.
+        {{u"--format=gcc"_s}, u"skins/b"_s, {u"skins/b/d.skn"_s, u"skins/b/z.skn"_s}, locked},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.options.join(u' ') + u' ' + c.folder).toStdString());
+        const CheckRun walked =
+            checkBoundByPermissions(c.options + QStringList{u"-r"_s, c.folder}, dir.path());
+        const CheckRun listed = check(c.options + c.found, dir.path());
+        EXPECT_EQ(walked.out, listed.out);
+        EXPECT_EQ(walked.err, c.err);
+        EXPECT_EQ(walked.exitCode, 2);
+    }
+}
