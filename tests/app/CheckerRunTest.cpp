@@ -219,6 +219,9 @@ protected:
 
 TEST_F(UnreadableFolder, IsReportedInItsPlaceAndTheWalkGoesOn)
 {
+    if (checkBoundByPermissions({u"-r"_s, u"skins/b/locked"_s}, dir.path()).err.isEmpty())
+        GTEST_SKIP() << "the checker can read a locked folder here: root that can't give up "
+                        "the right";
     const QString locked = u"skins/b/locked: error: cannot read the folder: Permission denied\n"_s;
     const QStringList all = {u"skins/a.skn"_s, u"skins/b/d.skn"_s, u"skins/b/z.skn"_s,
                              u"skins/e.skn"_s, u"skins/f/g.skn"_s};
