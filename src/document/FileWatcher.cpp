@@ -12,7 +12,7 @@ FileWatcher::FileWatcher(QObject *parent) : QObject(parent)
     m_settle.setSingleShot(true);
     m_settle.setInterval(200);
     connect(&m_settle, &QTimer::timeout, this, &FileWatcher::check);
-    m_poll.setInterval(1000);
+    m_poll.setInterval(500);
     connect(&m_poll, &QTimer::timeout, this, &FileWatcher::poll);
     const auto noticed = [this] {
         m_settle.start();
