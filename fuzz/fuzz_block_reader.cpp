@@ -1,21 +1,71 @@
-// The block reader on any file body, for both markers: a bitmap, none, or BitmapError; and
-// the blocks found through the file's INI index are the very blocks that the search finds.
+// The block reader on any file body, for both markers: the block that the file's INI index
+// finds is the one that a plain walk over its lines finds, and decoding it in the file's own
+// buffer gives the same refusal (BitmapError) or the same pixels as a copy of its bytes.
 #include "skin/BitmapError.h"
 #include "skin/ImageReaders.h"
+#include "skin/LineSplitter.h"
 
 #include <cstdlib>
+
+namespace {
+
+// The offset of the first line at or after `from` that begins with `prefix`; -1 when none.
+qsizetype lineStartingWith(QByteArrayView file, QByteArrayView prefix, qsizetype from)
+{
+    LineSplitter splitter(file.sliced(from));
+    while (!splitter.atEnd()) {
+        const qsizetype start = splitter.position();
+        if (splitter.next().startsWith(prefix))
+            return from + start;
+    }
+    return -1;
+}
+
+// The range of the block as its contract words it, found without the index.
+std::optional<BlockRange> walkedBlock(QByteArrayView file, QByteArrayView marker)
+{
+    const qsizetype markerLine = lineStartingWith(file, marker, 0);
+    const qsizetype markerEnd = markerLine < 0 ? -1 : file.indexOf('\n', markerLine);
+    if (markerEnd < 0)
+        return std::nullopt;
+    const qsizetype end = lineStartingWith(file, "[", markerEnd + 1);
+    if (end < 0)
+        return std::nullopt;
+    return BlockRange{markerEnd + 1, end - markerEnd - 1};
+}
+
+std::optional<QImage> decoded(auto decode)
+{
+    try {
+        return decode().image();
+    } catch (const BitmapError &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray file(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const IniText ini = IniText::fromBytes(file);
     for (const char *marker : {"[IMAGE]", "[BACKGROUND]"}) {
-        if (ReadImbeddedBytes(file, marker) != ReadImbeddedBytes(ini, marker))
+        const auto range = FindImbeddedBlock(ini, marker);
+        const auto walked = walkedBlock(file, marker);
+        const auto bytes = ReadImbeddedBytes(ini, marker);
+        if (range.has_value() != walked.has_value() || range.has_value() != bytes.has_value())
             std::abort();
-        try {
-            ReadImbeddedImage(file, marker);
-        } catch (const BitmapError &) {
-        }
+        if (!range)
+            continue;
+        if (range->start != walked->start || range->length != walked->length)
+            std::abort();
+        const auto copied = decoded([&] { return Bitmap::fromBmp(*bytes); });
+        const auto inPlace =
+            decoded([&] { return ReadImbeddedImageInPlace(QByteArray(file), *range, marker); });
+        // Qt's images of palettes that the pixels overrun don't even equal themselves.
+        if (copied.has_value() != inPlace.has_value() ||
+            (copied && copied->depth() == 32 && *copied != *inPlace))
+            std::abort();
     }
     return 0;
 }

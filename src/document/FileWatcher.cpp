@@ -1,6 +1,8 @@
 #include "document/FileWatcher.h"
 
-#include <QDir>
+#include "skin/FileBytes.h"
+#include "skin/NativePath.h"
+
 #include <QFileInfo>
 
 #include <algorithm>
@@ -10,6 +12,8 @@ FileWatcher::FileWatcher(QObject *parent) : QObject(parent)
     m_settle.setSingleShot(true);
     m_settle.setInterval(200);
     connect(&m_settle, &QTimer::timeout, this, &FileWatcher::check);
+    m_poll.setInterval(500);
+    connect(&m_poll, &QTimer::timeout, this, &FileWatcher::poll);
     const auto noticed = [this] {
         m_settle.start();
     };
@@ -58,13 +62,22 @@ void FileWatcher::check()
 void FileWatcher::arm()
 {
     QStringList wanted;
+    bool polled = false;
     for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
-        const QFileInfo info(it.key());
-        if (info.exists())
-            wanted.append(it.key());
-        if (info.dir().exists())
-            wanted.append(info.path());
+        const QString &path = it.key();
+        if (!NativePath::spelledByQt(path)) {
+            polled = true;
+            continue;
+        }
+        if (PathExists(path))
+            wanted.append(path);
+        if (const QString folder = QFileInfo(path).path(); IsFolder(folder))
+            wanted.append(folder);
     }
+    if (!polled)
+        m_poll.stop();
+    else if (!m_poll.isActive())
+        m_poll.start();
     wanted.removeDuplicates();
     const QStringList watched = m_watcher.files() + m_watcher.directories();
     QStringList gone;
@@ -81,4 +94,14 @@ void FileWatcher::arm()
     }
     if (!added.isEmpty())
         m_watcher.addPaths(added);
+}
+
+void FileWatcher::poll()
+{
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+        if (!NativePath::spelledByQt(it.key()) && FileStamp::of(it.key()) != it.value()) {
+            m_settle.start();
+            return;
+        }
+    }
 }

@@ -10,7 +10,8 @@
 
 // Tells when files change on disk: written, replaced, deleted or created again. It also
 // watches their folders, since an editor that saves by writing a new file and renaming it
-// over the old one ends a watch on the file itself; the watch is then armed again.
+// over the old one ends a watch on the file itself; the watch is then armed again. Qt can't
+// give the system a name that is no UTF-8, so such a file is looked at twice a second instead.
 class FileWatcher : public QObject
 {
     Q_OBJECT
@@ -28,8 +29,10 @@ public:
 private:
     void check();
     void arm();
+    void poll();
 
     QFileSystemWatcher m_watcher;
     QTimer m_settle;
+    QTimer m_poll;
     QHash<QString, FileStamp> m_files;
 };

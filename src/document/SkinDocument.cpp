@@ -54,8 +54,7 @@ QString imagePathProblem(const QString &folder, const QString &imagePath)
     const QString value = RelativeImagePath(folder, imagePath);
     if (QDir::isAbsolutePath(QDir::fromNativeSeparators(value)))
         return u"\"%1\" can't be named from the skin's folder \"%2\". Put the image on the same "
-               "drive as the skin."_s.arg(QDir::toNativeSeparators(imagePath),
-                                          QDir::toNativeSeparators(folder));
+               "drive as the skin."_s.arg(NativePath::shown(imagePath), NativePath::shown(folder));
     if (!AnsiText::toBytes(value))
         return u"The name \"%1\" holds characters that a skin file can't store. Rename the "
                "image and try again."_s.arg(value);
@@ -297,7 +296,7 @@ void SkinDocument::Restore(const State &state)
 
 QString SkinDocument::shownFileName() const
 {
-    return QDir::toNativeSeparators(NativePath::shown(m_fileName));
+    return NativePath::shown(m_fileName);
 }
 
 bool SkinDocument::diskFileChanged() const
@@ -449,7 +448,7 @@ QString SkinDocument::ExportImage(int kind, const QString &path)
         return problem;
     QString why;
     if (!image.Bitmap->saveToFile(path, &why))
-        return u"Can't export the image to \"%1\": %2"_s.arg(QDir::toNativeSeparators(path), why);
+        return u"Can't export the image to \"%1\": %2"_s.arg(NativePath::shown(path), why);
     image.FileName = path;
     image.Imbedded = false;
     forgetSource(image);
@@ -514,7 +513,7 @@ QList<SkinFinding> SkinDocument::imageNotes() const
 {
     QList<SkinFinding> notes;
     for (const Image_t &image : m_slots) {
-        const QString name = QFileInfo(image.Source.path).fileName();
+        const QString name = NativePath::shown(QFileInfo(image.Source.path).fileName());
         if (!image.Imbedded) {
             // Validation reads the file itself, and finds the same.
             if (!image.SourceProblem.isEmpty())

@@ -1,5 +1,7 @@
 #include "editor/DropHandler.h"
 
+#include "skin/NativePath.h"
+
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
@@ -7,6 +9,21 @@
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A file manager sends a name's bytes percent-encoded; toLocalFile() would turn those that
+// are no UTF-8 into U+FFFD, and the file would not be found. A file on another host keeps
+// Qt's spelling.
+QString localPath(const QUrl &url)
+{
+    if (!url.host().isEmpty())
+        return url.toLocalFile();
+    return NativePath::decode(
+        QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+}
+
+} // namespace
 
 DropHandler::Drop DropHandler::decide(const QList<QUrl> &urls, int slotKind)
 {
@@ -18,7 +35,7 @@ DropHandler::Drop DropHandler::decide(const QList<QUrl> &urls, int slotKind)
             Drop::Refuse,
             u"Only files on this computer can be dropped here, not %1"_s.arg(url.toDisplayString()),
             0};
-    const QString path = url.toLocalFile();
+    const QString path = localPath(url);
     if (QFileInfo(path).suffix().compare("skn"_L1, Qt::CaseInsensitive) == 0)
         return {Drop::OpenSkin, path, 0};
     return {Drop::AssignImage, path, slotKind < 0 ? 0 : slotKind};

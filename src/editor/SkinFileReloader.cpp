@@ -2,9 +2,9 @@
 
 #include "document/SkinDocument.h"
 #include "editor/UserDialogs.h"
+#include "skin/NativePath.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTimer>
@@ -35,7 +35,7 @@ void SkinFileReloader::fileChanged()
         const auto answer = m_dialogs.question(
             &m_window,
             u"The skin file %1 was changed by another program. Reload it and lose your changes?"_s
-                .arg(QDir::toNativeSeparators(m_document.fileName())),
+                .arg(NativePath::shown(m_document.fileName())),
             u"Confirm"_s, false);
         m_asking = false;
         if (answer != UserDialogs::Answer::Yes)

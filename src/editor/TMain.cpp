@@ -16,6 +16,7 @@
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
 #include "skin/FileBytes.h"
+#include "skin/NativePath.h"
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
 #include "viewers/TPreview.h"
@@ -638,7 +639,7 @@ void TMain::OpenSkinFile(const QString &path)
 // A skin that is gone leaves the list once the user has been told.
 void TMain::OpenRecentClick(const QString &path)
 {
-    if (QuerySave() && !OpenSkin(path) && !QFileInfo::exists(path))
+    if (QuerySave() && !OpenSkin(path) && !PathExists(path))
         OpenRecent1->remove(path);
 }
 
@@ -849,7 +850,7 @@ void TMain::assignFile(int kind, const QString &path)
         const QString question =
             u"%1 has %2 bits per pixel, and the game reads only BMP files of 24 bits or more. "
             "Convert to 24 bit? The converted image is embedded in the skin; No keeps the file "
-            "as it is."_s.arg(QDir::toNativeSeparators(path))
+            "as it is."_s.arg(NativePath::shown(path))
                 .arg(bits);
         if (Dialogs.question(this, question, u"Confirm"_s, false) == UserDialogs::Answer::Yes)
             lowDepth = ImageImport::LowDepth::Convert;

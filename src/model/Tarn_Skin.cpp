@@ -47,12 +47,11 @@ Tarn_Skin::Tarn_Skin(const QString &fileName, int blendWeight)
     ResetTileIndices();
     // A folder is no skin file, as the platform's test for a file has it; whatever else is
     // there, the reading says what is wrong with it.
-    const QFileInfo info(fileName);
-    if (!info.exists() || info.isDir()) {
+    if (!PathExists(fileName) || IsFolder(fileName)) {
         AddMessage(FileName + " doesn't exist"_L1);
         return;
     }
-    LoadFile(ReadFileBytes(fileName), info.path(), ImageFiles::Kept);
+    LoadFile(ReadFileBytes(fileName), QFileInfo(fileName).path(), ImageFiles::Kept);
 }
 
 Tarn_Skin::Tarn_Skin(QByteArray skinFile, const QString &imageFolder, const QString &fileName,

@@ -77,7 +77,7 @@ QString writeByRename(const QString &path, QByteArrayView bytes)
 QString WriteFileAtomically(const QString &path, QByteArrayView bytes)
 {
 #ifdef Q_OS_UNIX
-    if (NativePath::encode(path) != QFile::encodeName(path))
+    if (!NativePath::spelledByQt(path))
         return writeByRename(path, bytes);
 #endif
     QSaveFile file(path);

@@ -4,10 +4,10 @@
 #include "skin/BitmapError.h"
 #include "skin/BmpHeader.h"
 #include "skin/FileBytes.h"
+#include "skin/NativePath.h"
 #include "skin/TrueColorRows.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -173,7 +173,7 @@ Bitmap Bitmap::fromBmpInBuffer(QByteArray &&buffer, qsizetype start, qsizetype l
 Bitmap Bitmap::fromFile(const QString &path)
 {
     QFile file;
-    const QString name = QDir::toNativeSeparators(path);
+    const QString name = NativePath::shown(path);
     OpenExistingFile(file, path);
     // A file is read as far as its headers go: a sparse file whose header describes a
     // small picture costs what the picture does.

@@ -3,13 +3,15 @@
 #include "skin/FileReadError.h"
 #include "skin/NativePath.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,9 +25,12 @@ namespace {
     throw FileReadError(text.toStdString());
 }
 
-QString shownName(const QString &path)
+std::optional<mode_t> fileType(const QString &path)
 {
-    return QDir::toNativeSeparators(NativePath::shown(path));
+    struct stat status = {};
+    if (::stat(NativePath::encode(path).constData(), &status) != 0)
+        return std::nullopt;
+    return status.st_mode & S_IFMT;
 }
 
 } // namespace
@@ -60,7 +65,7 @@ bool OpenFileForReading(QFile &file, const QByteArray &nativePath, const QString
 
 bool OpenFileForReading(QFile &file, const QString &path)
 {
-    return OpenFileForReading(file, NativePath::encode(path), shownName(path));
+    return OpenFileForReading(file, NativePath::encode(path), NativePath::shown(path));
 }
 
 void OpenExistingFile(QFile &file, const QByteArray &nativePath, const QString &name)
@@ -72,7 +77,7 @@ void OpenExistingFile(QFile &file, const QByteArray &nativePath, const QString &
 
 void OpenExistingFile(QFile &file, const QString &path)
 {
-    OpenExistingFile(file, NativePath::encode(path), shownName(path));
+    OpenExistingFile(file, NativePath::encode(path), NativePath::shown(path));
 }
 
 QString FileProblem(const QByteArray &nativePath, const QString &name)
@@ -89,13 +94,51 @@ QString FileProblem(const QByteArray &nativePath, const QString &name)
 
 QString FileProblem(const QString &path)
 {
-    return FileProblem(NativePath::encode(path), shownName(path));
+    return FileProblem(NativePath::encode(path), NativePath::shown(path));
 }
 
 bool IsRegularFile(const QString &path)
 {
-    struct stat status = {};
-    return ::stat(NativePath::encode(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+    return fileType(path) == S_IFREG;
+}
+
+bool PathExists(const QString &path)
+{
+    return fileType(path).has_value();
+}
+
+bool IsFolder(const QString &path)
+{
+    return fileType(path) == S_IFDIR;
+}
+
+QStringList FolderEntries(const QString &folder)
+{
+    QStringList names;
+    DIR *dir = ::opendir(NativePath::encode(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(NativePath::decode(name));
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int folded = a.compare(b, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a < b;
+    });
+    return names;
+}
+
+QString CanonicalPath(const QString &path)
+{
+    char *resolved = ::realpath(NativePath::encode(path).constData(), nullptr);
+    if (!resolved)
+        return {};
+    const QString canonical = NativePath::decode(resolved);
+    std::free(resolved);
+    return canonical;
 }
 
 QByteArray ReadOpenFile(QFile &file, qint64 maxBytes, const QString &name)
@@ -117,5 +160,5 @@ QByteArray ReadFileBytes(const QByteArray &nativePath, const QString &name)
 
 QByteArray ReadFileBytes(const QString &path)
 {
-    return ReadFileBytes(NativePath::encode(path), shownName(path));
+    return ReadFileBytes(NativePath::encode(path), NativePath::shown(path));
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QFile;
 
@@ -30,8 +31,24 @@ void OpenExistingFile(QFile &file, const QString &path);
 QString FileProblem(const QByteArray &nativePath, const QString &name);
 QString FileProblem(const QString &path);
 
+// Looking files up by the system's bytes, which QFileInfo and QDir can't spell for a name
+// that is no UTF-8. Links are followed, as QFileInfo does.
+
 // Whether `path` names a regular file (readable or not).
 bool IsRegularFile(const QString &path);
+
+// Whether anything is at `path`; a link to nothing is nothing.
+bool PathExists(const QString &path);
+
+// Whether `path` names a folder.
+bool IsFolder(const QString &path);
+
+// The names in `folder`, "." and ".." left out, sorted regardless of case as QDir sorts
+// them; none when it can't be listed.
+QStringList FolderEntries(const QString &folder);
+
+// The absolute path of what is at `path`, every link resolved; empty when nothing is there.
+QString CanonicalPath(const QString &path);
 
 // At most `maxBytes` bytes from the current position of an open file. Throws
 // FileReadError "Cannot read file "NAME": REASON".

@@ -3,8 +3,8 @@
 #include "skin/BitmapError.h"
 #include "skin/BmpHeader.h"
 #include "skin/FileBytes.h"
+#include "skin/NativePath.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -24,7 +24,7 @@ bool isBmpName(const QString &path)
 
 BitmapError unreadable(const QString &path, const QString &why)
 {
-    return BitmapError((QDir::toNativeSeparators(path) + u": "_s + why).toStdString());
+    return BitmapError((NativePath::shown(path) + u": "_s + why).toStdString());
 }
 
 Image readBmp(const QString &path, LowDepth lowDepth)

@@ -4,30 +4,9 @@
 #include "skin/FileBytes.h"
 #include "skin/SkinFormat.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
-#include <cstring>
 
 namespace {
-
-// Offset of the first line of `text` at or after `from` that begins with `prefix`. Lines
-// are found by their first character with memchr, which keeps the search over a block's
-// thousands of lines fast.
-qsizetype findLineStart(QByteArrayView text, QByteArrayView prefix, qsizetype from)
-{
-    const char *begin = text.data();
-    const char *end = begin + text.size();
-    for (const char *p = begin + from; p < end; ++p) {
-        p = static_cast<const char *>(std::memchr(p, prefix[0], std::size_t(end - p)));
-        if (!p)
-            break;
-        const bool lineStart = p == begin + from || p[-1] == '\n';
-        if (lineStart && text.sliced(p - begin).startsWith(prefix))
-            return p - begin;
-    }
-    return -1;
-}
 
 // The range of the block whose marker line starts at `markerLine`, up to the line that
 // `findEnd` finds from the block's first line; nothing when either line is missing.
@@ -61,15 +40,6 @@ std::optional<QByteArray> decodeBlock(QByteArrayView text, std::optional<BlockRa
 
 } // namespace
 
-std::optional<QByteArray> ReadImbeddedBytes(const QByteArray &file, QByteArrayView marker)
-{
-    const QByteArrayView text(file);
-    return decodeBlock(
-        text, blockRange(text, findLineStart(text, marker, 0), [text](qsizetype dataStart) {
-            return findLineStart(text, "[", dataStart);
-        }));
-}
-
 std::optional<BlockRange> FindImbeddedBlock(const IniText &ini, QByteArrayView marker)
 {
     const QByteArrayView text(ini.text());
@@ -100,23 +70,9 @@ Bitmap ReadImbeddedImageInPlace(QByteArray &&file, BlockRange range, QByteArrayV
                                    SkinFormat::blockName(marker));
 }
 
-std::optional<Bitmap> ReadImbeddedImage(const QByteArray &file, QByteArrayView marker)
-{
-    const auto bytes = ReadImbeddedBytes(file, marker);
-    if (!bytes)
-        return std::nullopt;
-    return Bitmap::fromBmp(*bytes, SkinFormat::blockName(marker));
-}
-
-std::optional<Bitmap> ReadImbeddedImage(const QString &skinPath, QByteArrayView marker)
-{
-    return ReadImbeddedImage(ReadFileBytes(skinPath), marker);
-}
-
 std::optional<Bitmap> LoadImageFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
+    if (!PathExists(path) || IsFolder(path))
         return std::nullopt;
     return Bitmap::fromFile(path);
 }

@@ -1,5 +1,6 @@
 #include "skin/NativePath.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -100,12 +101,23 @@ QByteArray encode(const QString &path)
 
 QString shown(const QString &path)
 {
+    return QDir::toNativeSeparators(
+        withKeptBytesAs(path, [](uchar) { return QChar(QChar::ReplacementCharacter); }));
+}
+
+QString withKeptBytesAs(const QString &path, QChar (*character)(uchar byte))
+{
     QString name = path;
     for (qsizetype i = 0; i < name.size(); ++i) {
         if (isKeptByte(path, i))
-            name[i] = QChar::ReplacementCharacter;
+            name[i] = character(uchar(0x80 + (path[i].unicode() - FirstKeptByte)));
     }
     return name;
+}
+
+bool spelledByQt(const QString &path)
+{
+    return encode(path) == QFile::encodeName(path);
 }
 
 } // namespace NativePath

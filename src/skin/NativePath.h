@@ -17,7 +17,13 @@ QString decode(QByteArrayView bytes);
 // The system's bytes for a name: `decode`'s inverse.
 QByteArray encode(const QString &path);
 
-// The name as the user reads it: each kept byte shown as U+FFFD.
+// The name as the user reads it: each kept byte shown as U+FFFD, the platform's separators.
 QString shown(const QString &path);
+
+// `path` with each kept byte replaced by the character that `character` gives for it.
+QString withKeptBytesAs(const QString &path, QChar (*character)(uchar byte));
+
+// Whether Qt's own file classes find the file at `path`: it keeps no byte.
+bool spelledByQt(const QString &path);
 
 } // namespace NativePath

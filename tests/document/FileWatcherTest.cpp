@@ -1,4 +1,6 @@
 #include "document/FileWatcher.h"
+#include "skin/NativePath.h"
+#include "support/RemovedAtEnd.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +12,19 @@
 
 #include <cstdio>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
-// Each change has a size of its own: a file's time is only as fine as a millisecond.
-TEST(FileWatcher, FollowsAFileThroughWritesRenamesAndDeletion)
+namespace {
+
+// Follows art.png in `folder` through each kind of change.
+void followChanges(FileWatcher &watcher, const QByteArray &folder)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(u"art.png"_s);
-    const QString saved = dir.filePath(u"art.png.new"_s);
-    writeFile(path, "1");
-    writeFile(dir.filePath(u"other.png"_s), "1");
-    FileWatcher watcher;
+    const QByteArray native = folder + "/art.png";
+    const QByteArray saved = folder + "/art.png.new";
+    const QString path = NativePath::decode(native);
+    writeNativeFile(native, "1");
     QSignalSpy spy(&watcher, &FileWatcher::fileChanged);
     watcher.setFiles({path});
 
@@ -31,24 +35,24 @@ TEST(FileWatcher, FollowsAFileThroughWritesRenamesAndDeletion)
     } steps[] = {
         {"written in place",
          [&] {
-             writeFile(path, "22");
+             writeNativeFile(native, "22");
          }},
         {"saved by a rename over it",
          [&] {
-             writeFile(saved, "333");
-             std::rename(QFile::encodeName(saved).constData(), QFile::encodeName(path).constData());
+             writeNativeFile(saved, "333");
+             std::rename(saved.constData(), native.constData());
          }},
         {"written again after the rename",
          [&] {
-             writeFile(path, "4444");
+             writeNativeFile(native, "4444");
          }},
         {"deleted",
          [&] {
-             QFile::remove(path);
+             std::remove(native.constData());
          }},
         {"created again",
          [&] {
-             writeFile(path, "55555");
+             writeNativeFile(native, "55555");
          }},
     };
     for (const auto &step : steps) {
@@ -58,8 +62,28 @@ TEST(FileWatcher, FollowsAFileThroughWritesRenamesAndDeletion)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !spy.isEmpty(); }, 5000));
         EXPECT_EQ(spy.takeFirst().at(0).toString(), path);
     }
+}
 
-    spy.clear();
+} // namespace
+
+// Each change has a size of its own: a file's time is only as fine as a millisecond.
+TEST(FileWatcher, FollowsAFileThroughWritesRenamesAndDeletion)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"art.png"_s);
+    writeFile(dir.filePath(u"other.png"_s), "1");
+    FileWatcher watcher;
+    {
+        SCOPED_TRACE("a folder that is no UTF-8, which Qt can't watch");
+        const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff";
+        const RemovedAtEnd removedFolder(folder);
+        const RemovedAtEnd removed(folder + "/art.png");
+        ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+        followChanges(watcher, folder);
+    }
+    followChanges(watcher, QFile::encodeName(dir.path()));
+
+    QSignalSpy spy(&watcher, &FileWatcher::fileChanged);
     writeFile(dir.filePath(u"other.png"_s), "22");
     watcher.setFiles({dir.filePath(u"other.png"_s)});
     writeFile(path, "666666");

@@ -1,14 +1,22 @@
 #include "document/SkinDocument.h"
+#include "skin/FileBytes.h"
+#include "skin/NativePath.h"
 #include "support/FindingPrinters.h"
+#include "support/RemovedAtEnd.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextCursor>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -104,6 +112,46 @@ TEST_F(Document, OneHistoryOverTextAndImages)
         history.redo();
         EXPECT_EQ(state(), states[i]) << "redone to " << i;
     }
+}
+
+// The exported strip's name keeps the code page's byte of its key, as a Windows archive has
+// it; the folder's byte stands in a key as its character too.
+TEST_F(Document, ImagesInAFolderThatIsNoUtf8AreNamedExportedAssignedAndFollowed)
+{
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff";
+    const RemovedAtEnd removedFolder(folder);
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const RemovedAtEnd removed[] = {RemovedAtEnd(folder + "/Wood.skn"),
+                                    RemovedAtEnd(folder + "/caf\xe9.bmp"),
+                                    RemovedAtEnd(folder + "/back.bmp")};
+    const QString skin = NativePath::decode(removed[0].path());
+    const QString exported = NativePath::decode(removed[1].path());
+    const QString back = NativePath::decode(removed[2].path());
+    writeNativeFile(removed[2].path(), Back);
+
+    document.Rename(skin);
+    EXPECT_EQ(document.ReadSkinKey(u"SKIN"_s, u"Image_File"_s), u"..\\art.bmp"_s);
+    EXPECT_EQ(document.ExportImage(SkinDocument::Strip, exported), QString());
+    EXPECT_EQ(document.AssignImage(SkinDocument::Background, back), QString());
+    EXPECT_EQ(document.slotText(SkinDocument::Strip), u"caf\u00E9.bmp"_s);
+    EXPECT_EQ(document.slotText(SkinDocument::Background), u"back.bmp"_s);
+    EXPECT_EQ(document.SaveSkin(), QString());
+    QList<QByteArray> text = validSkinText();
+    text.insert(1, "Image_File=caf\xe9.bmp");
+    text.insert(text.indexOf("[DESCRIPTION]"), "Background_File=back.bmp");
+    EXPECT_EQ(ReadFileBytes(skin), makeSkin(text));
+    EXPECT_EQ(ReadFileBytes(exported), Strip);
+    EXPECT_EQ(folderEntries(folder), (QList<QByteArray>{"Wood.skn", "back.bmp", "caf\xe9.bmp"}));
+
+    QSignalSpy reloaded(&document, &SkinDocument::imagesReloaded);
+    writeNativeFile(removed[1].path(), Back);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reloaded.isEmpty(); }, 5000));
+    EXPECT_EQ(document.slot(SkinDocument::Strip).Bitmap->toBmp(), Back)
+        << "the strip follows its file";
+    EXPECT_EQ(document.OpenSkin(skin), QString());
+    EXPECT_EQ(document.slot(SkinDocument::Strip).Bitmap->toBmp(), Back);
+    EXPECT_EQ(document.slot(SkinDocument::Background).Bitmap->toBmp(), Back);
+    EXPECT_EQ(document.slotText(SkinDocument::Strip), u"caf\u00E9.bmp"_s);
 }
 
 TEST_F(Document, TheChangedMarkFollowsTheSavedPlaceInTheHistory)

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 #include "editor/DropHandler.h"
+#include "skin/NativePath.h"
 
 #include <QCoreApplication>
 #include <QMimeData>
@@ -66,6 +67,9 @@ TEST(DropDecision, SkinsOpenImagesGoToTheirSlotOtherUrlsAreRefused)
         {{image}, 1, {Drop::AssignImage, u"/home/a/wood.png"_s, 1}},
         {{image}, -1, {Drop::AssignImage, u"/home/a/wood.png"_s, 0}},
         {{image, skin}, 0, {Drop::AssignImage, u"/home/a/wood.png"_s, 0}},
+        {{QUrl::fromEncoded("file:///home/a/bad%FF/w%20ood.png")},
+         1,
+         {Drop::AssignImage, NativePath::decode("/home/a/bad\xff/w ood.png"), 1}},
         {{web},
          0,
          {Drop::Refuse,

@@ -129,6 +129,45 @@ TEST_F(Lifecycle, ANameThatIsNoUtf8OpensAndSavesUnderItsOwnBytes)
               QList<QByteArray>{"bad\xff\xfename.skn"});
 }
 
+// The background's name keeps the code page's byte of its key, as a Windows archive has it.
+TEST_F(Lifecycle, ImagesBesideASkinInAFolderThatIsNoUtf8AreShownAndKept)
+{
+    const QByteArray folder = QFile::encodeName(docs.path()) + "/bad\xff";
+    const RemovedAtEnd removedFolder(folder);
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    QList<QByteArray> text = validSkinText();
+    text.insert(1, "Image_File=strip.bmp");
+    text.insert(2, "Background_File=CAF\xc9.bmp");
+    const QByteArray skin = makeSkin(text);
+    const RemovedAtEnd removed[] = {RemovedAtEnd(folder + "/Wood.skn"),
+                                    RemovedAtEnd(folder + "/caf\xe9.bmp"),
+                                    RemovedAtEnd(folder + "/strip.bmp")};
+    writeNativeFile(removed[0].path(), skin);
+    writeNativeFile(removed[1].path(), Background);
+    writeNativeFile(removed[2].path(), Strip);
+
+    start({NativePath::decode(removed[0].path())});
+    EXPECT_EQ(dialogs.takeMessages(), QStringList());
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn]"_s);
+    EXPECT_EQ(box("SkinFile"), u"strip.bmp"_s);
+    EXPECT_EQ(box("BackGFile"), u"CAF\u00C9.bmp"_s);
+    EXPECT_EQ(status(), u"Skin is OK"_s);
+    EXPECT_TRUE(imgViewer->isVisible());
+    EXPECT_EQ(imgViewer->boxes().size(), 4u);
+    EXPECT_TRUE(bgView->isVisible());
+    EXPECT_EQ(bgView->windowTitle(), u"BG 5 x 4 px"_s);
+
+    type(u"; mine"_s);
+    QTest::keyClick(edit(), Qt::Key_Return);
+    trigger("Save1");
+    EXPECT_EQ(dialogs.takeMessages(), QStringList());
+    EXPECT_EQ(ReadFileBytes(NativePath::decode(removed[0].path())), "; mine\r\n" + skin)
+        << "the keys stay as they were, the images stay outside";
+    EXPECT_EQ(folderEntries(folder), (QList<QByteArray>{"Wood.skn", "caf\xe9.bmp", "strip.bmp"}));
+    EXPECT_EQ(ReadFileBytes(NativePath::decode(removed[1].path())), Background);
+    EXPECT_EQ(ReadFileBytes(NativePath::decode(removed[2].path())), Strip);
+}
+
 TEST_F(Lifecycle, OpenFillsSlotsViewersAndStatus)
 {
     const QString wood = writeWood();

@@ -1,11 +1,16 @@
 #include "SkinFixtures.h"
 #include "skin/BitmapError.h"
+#include "skin/NativePath.h"
+#include "support/RemovedAtEnd.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -134,6 +139,37 @@ TEST(Load, FindsImagesEmbeddedOrBesideTheSkin)
     }
     EXPECT_EQ(loadSkin(makeSkin(skinText({}), strip))->GetImage(1), nullptr)
         << "a missing background is no finding";
+}
+
+// The background's name keeps the code page's byte of the key, as a skin unpacked from a
+// Windows archive has it.
+TEST(Load, FindsImagesInAFolderAndByANameThatAreNoUtf8)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff";
+    const RemovedAtEnd removedFolder(folder);
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray strip = makeStripBmp(4, 8);
+    const QByteArray background = makeBmp(7, 5, [](int x, int) { return qRgb(x, x, x); });
+    const QByteArray skin =
+        makeSkin(skinText({"Image_File=Strip.bmp", "Background_File=CAF\xc9.bmp"}));
+    const RemovedAtEnd removed[] = {RemovedAtEnd(folder + "/strip.bmp"),
+                                    RemovedAtEnd(folder + "/caf\xe9.bmp"),
+                                    RemovedAtEnd(folder + "/Wood.skn")};
+    writeNativeFile(folder + "/strip.bmp", strip);
+    writeNativeFile(folder + "/caf\xe9.bmp", background);
+    writeNativeFile(folder + "/Wood.skn", skin);
+
+    const Tarn_Skin fromFile(NativePath::decode(folder + "/Wood.skn"), 0);
+    const std::unique_ptr<const Tarn_Skin> fromMemory = loadSkin(skin, NativePath::decode(folder));
+    for (const Tarn_Skin *loaded : {&fromFile, fromMemory.get()}) {
+        EXPECT_EQ(loaded->GetMessages(), QStringList());
+        ASSERT_NE(loaded->GetImage(0), nullptr);
+        ASSERT_NE(loaded->GetImage(1), nullptr);
+        EXPECT_EQ(loaded->GetImage(0)->toBmp(), strip);
+        EXPECT_EQ(loaded->GetImage(1)->toBmp(), background);
+        EXPECT_EQ(loaded->GetImageFileName(1), u"CAF\u00C9.bmp"_s);
+    }
 }
 
 TEST(Load, LoadsFromAFileLikeFromMemory)

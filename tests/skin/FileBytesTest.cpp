@@ -70,3 +70,42 @@ TEST(FileBytes, NamesThatAreNoUtf8AreTheSystemsBytes)
     EXPECT_TRUE(IsRegularFile(name));
     EXPECT_EQ(FileProblem(name + u'x'), NativePath::shown(name) + u"x doesn't exist"_s);
 }
+
+TEST(FileBytes, LooksUpFilesAndFoldersByTheSystemsBytes)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff";
+    const RemovedAtEnd removedFolder(folder);
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray files[] = {folder + "/caf\xe9.bmp", folder + "/B.bmp", folder + "/a.bmp"};
+    const RemovedAtEnd removed[] = {RemovedAtEnd(files[0]), RemovedAtEnd(files[1]),
+                                    RemovedAtEnd(files[2])};
+    for (const QByteArray &file : files)
+        writeNativeFile(file, "x");
+    const QString name = NativePath::decode(folder);
+    const struct
+    {
+        QString path;
+        bool exists;
+        bool isFolder;
+        bool isFile;
+    } cases[] = {
+        {name, true, true, false},
+        {NativePath::decode(files[0]), true, false, true},
+        {name + u"/none.bmp"_s, false, false, false},
+        {dir.path(), true, true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(NativePath::encode(c.path).toStdString());
+        EXPECT_EQ(PathExists(c.path), c.exists);
+        EXPECT_EQ(IsFolder(c.path), c.isFolder);
+        EXPECT_EQ(IsRegularFile(c.path), c.isFile);
+    }
+    EXPECT_EQ(FolderEntries(name),
+              (QStringList{u"a.bmp"_s, u"B.bmp"_s, NativePath::decode("caf\xe9.bmp")}))
+        << "sorted regardless of case";
+    EXPECT_EQ(FolderEntries(name + u"/none"_s), QStringList());
+    EXPECT_EQ(CanonicalPath(name + u"/../"_s + NativePath::decode("bad\xff/a.bmp")),
+              CanonicalPath(dir.path()) + NativePath::decode("/bad\xff/a.bmp"));
+    EXPECT_EQ(CanonicalPath(name + u"/none.bmp"_s), QString());
+}

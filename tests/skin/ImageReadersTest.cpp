@@ -1,12 +1,17 @@
 #include "skin/ImageReaders.h"
 #include "skin/BitmapError.h"
-#include "skin/FileReadError.h"
+#include "skin/NativePath.h"
+#include "skin/SkinFormat.h"
+#include "support/RemovedAtEnd.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -15,10 +20,37 @@ namespace {
 const QByteArray Strip = makeStripBmp(3, 8);
 const QByteArray Background = makeBmp(5, 4, [](int x, int y) { return qRgb(x * 40, y * 50, 9); });
 
+// The block's BMP file, read as a load that keeps it does; a load that drops it, decoding
+// in the file's own buffer, must find the same block and the same pixels.
 QByteArray blockOf(const QByteArray &skin, QByteArrayView marker)
 {
-    const auto bitmap = ReadImbeddedImage(skin, marker);
-    return bitmap ? bitmap->toBmp() : QByteArray("<none>");
+    const IniText ini = IniText::fromBytes(skin);
+    const auto bytes = ReadImbeddedBytes(ini, marker);
+    const auto range = FindImbeddedBlock(ini, marker);
+    EXPECT_EQ(bytes.has_value(), range.has_value());
+    if (!bytes || !range)
+        return "<none>";
+    const Bitmap kept = Bitmap::fromBmp(*bytes, SkinFormat::blockName(marker));
+    EXPECT_EQ(ReadImbeddedImageInPlace(QByteArray(skin), *range, marker).image(), kept.image());
+    return kept.toBmp();
+}
+
+// The error of each way of reading the block.
+QStringList blockErrors(const QByteArray &skin, QByteArrayView marker)
+{
+    QStringList errors;
+    const IniText ini = IniText::fromBytes(skin);
+    try {
+        Bitmap::fromBmp(*ReadImbeddedBytes(ini, marker), SkinFormat::blockName(marker));
+    } catch (const BitmapError &e) {
+        errors.append(QString::fromStdString(e.what()));
+    }
+    try {
+        ReadImbeddedImageInPlace(QByteArray(skin), *FindImbeddedBlock(ini, marker), marker);
+    } catch (const BitmapError &e) {
+        errors.append(QString::fromStdString(e.what()));
+    }
+    return errors;
 }
 
 } // namespace
@@ -73,27 +105,40 @@ TEST(ImageReaders, ReadsPastLinesOfAnyLength)
 
 TEST(ImageReaders, BadBlockDataIsABitmapError)
 {
-    EXPECT_THROW(ReadImbeddedImage(QByteArray("[IMAGE]\r\n[END]\r\n"), "[IMAGE]"), BitmapError)
-        << "an empty block decodes to no bytes";
-    EXPECT_THROW(ReadImbeddedImage(QByteArray("[IMAGE]\r\n!!!!####\r\n[END]\r\n"), "[IMAGE]"),
-                 BitmapError);
     QByteArray withNul = makeSkin({"[SKIN]"}, Strip);
     withNul[withNul.indexOf("[IMAGE]") + 30] = '\0';
-    EXPECT_THROW(ReadImbeddedImage(withNul, "[IMAGE]"), BitmapError)
-        << "the block's text ends at a NUL";
+    const struct
+    {
+        const char *why;
+        QByteArray skin;
+    } cases[] = {
+        {"an empty block decodes to no bytes", "[IMAGE]\r\n[END]\r\n"},
+        {"no base64", "[IMAGE]\r\n!!!!####\r\n[END]\r\n"},
+        {"the block's text ends at a NUL", withNul},
+    };
+    for (const auto &c : cases) {
+        const QStringList errors = blockErrors(c.skin, "[IMAGE]");
+        ASSERT_EQ(errors.size(), 2) << c.why;
+        EXPECT_TRUE(errors[0].startsWith(u"embedded image: "_s)) << errors[0].toStdString();
+        EXPECT_EQ(errors[1], errors[0]) << c.why;
+    }
 }
 
-TEST(ImageReaders, ReadsFromFiles)
+TEST(ImageReaders, LoadsImageFilesAlsoInFoldersThatAreNoUtf8)
 {
     QTemporaryDir dir;
-    const QString skinPath = dir.filePath(u"a.skn"_s);
-    writeFile(skinPath, makeSkin({"[SKIN]"}, Strip));
-    EXPECT_EQ(ReadImbeddedImage(skinPath, "[IMAGE]")->toBmp(), Strip);
-    EXPECT_THROW(ReadImbeddedImage(dir.filePath(u"missing.skn"_s), "[IMAGE]"), FileReadError);
-
-    writeFile(dir.filePath(u"bg.bmp"_s), Background);
-    EXPECT_EQ(LoadImageFile(dir.filePath(u"bg.bmp"_s))->toBmp(), Background);
-    EXPECT_FALSE(LoadImageFile(dir.filePath(u"missing.bmp"_s)));
-    EXPECT_FALSE(LoadImageFile(dir.path())) << "a folder is no file";
-    EXPECT_THROW(LoadImageFile(skinPath), BitmapError);
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff";
+    const RemovedAtEnd removedFolder(folder);
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const RemovedAtEnd removedImage(folder + "/bg.bmp");
+    const RemovedAtEnd removedSkin(folder + "/a.skn");
+    for (const QString &name : {dir.path(), NativePath::decode(folder)}) {
+        SCOPED_TRACE(NativePath::encode(name).toStdString());
+        writeNativeFile(NativePath::encode(name + u"/bg.bmp"_s), Background);
+        writeNativeFile(NativePath::encode(name + u"/a.skn"_s), "[SKIN]\r\n");
+        EXPECT_EQ(LoadImageFile(name + u"/bg.bmp"_s)->toBmp(), Background);
+        EXPECT_FALSE(LoadImageFile(name + u"/missing.bmp"_s));
+        EXPECT_FALSE(LoadImageFile(name)) << "a folder is no file";
+        EXPECT_THROW(LoadImageFile(name + u"/a.skn"_s), BitmapError);
+    }
 }

@@ -18,6 +18,13 @@ Bitmap bmpOfSize(qsizetype size)
     return Bitmap::fromBmp(bmp);
 }
 
+// The embedded image of `marker` as the skin model reads it, or nothing.
+std::optional<Bitmap> blockOf(const QByteArray &file, QByteArrayView marker)
+{
+    const auto bytes = ReadImbeddedBytes(IniText::fromBytes(file), marker);
+    return bytes ? std::optional(Bitmap::fromBmp(*bytes)) : std::nullopt;
+}
+
 QList<QByteArray> lines(const QByteArray &file)
 {
     QList<QByteArray> result = file.split('\n');
@@ -43,8 +50,8 @@ TEST(SkinWriter, LaysOutTextBlocksAndEnd)
     EXPECT_EQ(all[9], "") << "the file ends with CR LF";
     EXPECT_FALSE(file.contains("\n\n")) << "every line ends with CR LF";
     EXPECT_EQ(SkinFormat::ReadTextPart(file), text);
-    EXPECT_EQ(ReadImbeddedImage(file, "[BACKGROUND]")->toBmp(), background.toBmp());
-    EXPECT_FALSE(ReadImbeddedImage(file, "[IMAGE]"));
+    EXPECT_EQ(blockOf(file, "[BACKGROUND]")->toBmp(), background.toBmp());
+    EXPECT_FALSE(blockOf(file, "[IMAGE]"));
 }
 
 TEST(SkinWriter, LastLineHoldsTheRest)
@@ -69,6 +76,6 @@ TEST(SkinWriter, BothImagesReadBack)
     const Bitmap background = bmpOfSize(200);
     const QByteArray file = ComposeSkin({"[SKIN]"}, &strip, &background);
     EXPECT_LT(file.indexOf("[IMAGE]"), file.indexOf("[BACKGROUND]"));
-    EXPECT_EQ(ReadImbeddedImage(file, "[IMAGE]")->toBmp(), strip.toBmp());
-    EXPECT_EQ(ReadImbeddedImage(file, "[BACKGROUND]")->toBmp(), background.toBmp());
+    EXPECT_EQ(blockOf(file, "[IMAGE]")->toBmp(), strip.toBmp());
+    EXPECT_EQ(blockOf(file, "[BACKGROUND]")->toBmp(), background.toBmp());
 }
