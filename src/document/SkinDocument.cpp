@@ -199,7 +199,8 @@ void SkinDocument::notifyChanged()
         emit changed();
 }
 
-// As a step of the history, whose index change that follows tells the change.
+// Tells no change itself: the history's index change that follows each step tells it, and
+// the watcher, which sets a slot outside the history, tells its own.
 void SkinDocument::setSlot(int kind, const Image_t &slot)
 {
     slotRef(kind) = slot;

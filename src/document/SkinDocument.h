@@ -116,7 +116,8 @@ public:
     // source that could not be read again. Validate() ends with these.
     QList<SkinFinding> imageNotes() const;
 
-    // After any change of the text, the slots, the file name or the changed state.
+    // Once for each operation or step of the history that changes the text, the slots, the
+    // file name or the changed state, when it is done.
     Q_SIGNAL void changed();
     // A slot has read its changed source again, or has found it gone or broken.
     Q_SIGNAL void imagesReloaded();
