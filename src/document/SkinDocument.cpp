@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -59,6 +60,12 @@ QString imagePathProblem(const QString &folder, const QString &imagePath)
         return u"The name \"%1\" holds characters that a skin file can't store. Rename the "
                "image and try again."_s.arg(value);
     return {};
+}
+
+// The folder that a document with the file `fileName` finds its external images from.
+QString folderOf(const QString &fileName)
+{
+    return fileName.isEmpty() ? QDir::currentPath() : QFileInfo(fileName).path();
 }
 
 QString errorText(const std::exception &e)
@@ -115,6 +122,27 @@ private:
     bool m_done = false;
 };
 
+// Tells changed() once, as the outermost operation ends, however many steps it took: each
+// emission refreshes the whole window.
+class SkinDocument::OneChange
+{
+public:
+    explicit OneChange(SkinDocument &document) : m_document(document)
+    {
+        ++m_document.m_changeDepth;
+    }
+    ~OneChange()
+    {
+        if (--m_document.m_changeDepth == 0 && std::exchange(m_document.m_changePending, false))
+            emit m_document.changed();
+    }
+    OneChange(const OneChange &) = delete;
+    OneChange &operator=(const OneChange &) = delete;
+
+private:
+    SkinDocument &m_document;
+};
+
 SkinDocument::SkinDocument(QObject *parent) : QObject(parent)
 {
     m_slots = {emptySlot(Strip), emptySlot(Background)};
@@ -122,14 +150,15 @@ SkinDocument::SkinDocument(QObject *parent) : QObject(parent)
         if (!m_loading)
             m_undo.push(new TextStep(m_text));
     });
-    connect(&m_undo, &QUndoStack::indexChanged, this, &SkinDocument::changed);
-    connect(this, &SkinDocument::changed, this, &SkinDocument::watchFiles);
-    connect(&m_watcher, &FileWatcher::fileChanged, this, &SkinDocument::fileChanged);
+    // Every step done, undone or redone moves the history's index, the clean state with it;
+    // the clean state moves alone only in the document's own operations, which tell it.
+    connect(&m_undo, &QUndoStack::indexChanged, this, &SkinDocument::notifyChanged);
     connect(&m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) {
         if (clean)
             endTextStep();
-        emit changed();
     });
+    connect(this, &SkinDocument::changed, this, &SkinDocument::watchFiles);
+    connect(&m_watcher, &FileWatcher::fileChanged, this, &SkinDocument::fileChanged);
 }
 
 SkinDocument::~SkinDocument()
@@ -145,7 +174,7 @@ QStringList SkinDocument::lines() const
 
 QString SkinDocument::folder() const
 {
-    return m_fileName.isEmpty() ? QDir::currentPath() : QFileInfo(m_fileName).path();
+    return folderOf(m_fileName);
 }
 
 QString SkinDocument::slotText(int kind) const
@@ -156,6 +185,16 @@ QString SkinDocument::slotText(int kind) const
     return image.Imbedded ? u"[IMBEDDED]"_s : RelativeImagePath(folder(), image.FileName);
 }
 
+void SkinDocument::notifyChanged()
+{
+    if (m_changeDepth > 0)
+        m_changePending = true;
+    else
+        emit changed();
+}
+
+// Tells no change itself: the history's index change that follows each step tells it, and
+// the watcher, which sets a slot outside the history, tells its own.
 void SkinDocument::setSlot(int kind, const Image_t &slot)
 {
     slotRef(kind) = slot;
@@ -163,7 +202,6 @@ void SkinDocument::setSlot(int kind, const Image_t &slot)
     if (Image_t &image = slotRef(kind); !image.Imbedded)
         reloadImage(image);
     endTextStep();
-    emit changed();
 }
 
 // The text document adds typing to its last undo step while it counts as modified; after
@@ -193,11 +231,12 @@ void SkinDocument::resetText(const QStringList &lines)
 
 void SkinDocument::New()
 {
+    const OneChange change(*this);
     m_slots = {emptySlot(Strip), emptySlot(Background)};
     m_fileName.clear();
     m_stamp = {};
     resetText(QStringList());
-    emit changed();
+    notifyChanged();
 }
 
 QString SkinDocument::NewFromTemplate(const QString &path)
@@ -210,10 +249,11 @@ QString SkinDocument::NewFromTemplate(const QString &path)
     } catch (const std::exception &e) {
         return errorText(e);
     }
+    const OneChange change(*this);
     New();
     resetText(lines);
     m_undo.resetClean();
-    emit changed();
+    notifyChanged();
     return {};
 }
 
@@ -221,6 +261,7 @@ QString SkinDocument::OpenSkin(const QString &path)
 {
     if (const QString problem = FileProblem(path); !problem.isEmpty())
         return problem;
+    const OneChange change(*this);
     try {
         const QByteArray bytes = ReadFileBytes(path);
         // Built before anything changes: a skin whose image is no bitmap keeps the
@@ -246,12 +287,13 @@ QString SkinDocument::OpenSkin(const QString &path)
     } catch (const std::exception &e) {
         return errorText(e);
     }
-    emit changed();
+    notifyChanged();
     return {};
 }
 
 QString SkinDocument::Reload()
 {
+    const OneChange change(*this);
     const auto before = m_slots;
     if (const QString why = OpenSkin(m_fileName); !why.isEmpty())
         return why;
@@ -264,7 +306,7 @@ QString SkinDocument::Reload()
         image.ConvertedFrom = old.ConvertedFrom;
         image.AlphaDropped = old.AlphaDropped;
     }
-    emit changed();
+    notifyChanged();
     return {};
 }
 
@@ -275,6 +317,7 @@ SkinDocument::State SkinDocument::state() const
 
 void SkinDocument::Restore(const State &state)
 {
+    const OneChange change(*this);
     New();
     for (const int kind : {Strip, Background}) {
         Image_t &slot = slotRef(kind);
@@ -289,26 +332,21 @@ void SkinDocument::Restore(const State &state)
     m_stamp = state.stamp;
     resetText(state.lines);
     m_undo.resetClean();
-    emit changed();
+    notifyChanged();
 }
 
 // ---- Saving
-
-QString SkinDocument::shownFileName() const
-{
-    return NativePath::shown(m_fileName);
-}
 
 bool SkinDocument::diskFileChanged() const
 {
     return m_fileName == m_stamp.path && m_stamp.changedOnDisk();
 }
 
-QStringList SkinDocument::SaveQuestions() const
+QStringList SkinDocument::SaveQuestions(const QString &path) const
 {
-    if (m_fileName != m_stamp.path)
+    if (QFileInfo(path).absoluteFilePath() != m_stamp.path)
         return {};
-    const QString name = shownFileName();
+    const QString name = NativePath::shown(m_stamp.path);
     QStringList questions;
     if (slot(Strip).UnreadBlock || slot(Background).UnreadBlock)
         questions.append(u"The skin file %1 holds image data that could not be read. Saving the "
@@ -321,54 +359,81 @@ QStringList SkinDocument::SaveQuestions() const
 
 QString SkinDocument::SaveSkin()
 {
-    const Image_t &strip = slot(Strip);
-    const Image_t &background = slot(Background);
-    if (strip.Imbedded && !strip.Bitmap)
-        return u"Skin must contain an image!"_s;
-    qsizetype badLine = 0;
-    const auto lines = SkinText::toFileLines(this->lines(), &badLine);
-    if (!lines)
-        return u"Line %1 holds a character that a skin file can't store, so the skin was not "
-               "saved. Replace the character and save again."_s.arg(badLine + 1);
-    if (const qsizetype marker = SkinText::firstBlockMarker(*lines); marker >= 0)
-        return u"Line %1 begins like an image block, so the skin's text would end there when "
-               "the skin is read again. Change the line and save again."_s.arg(marker + 1);
-    const QByteArray bytes =
-        SkinWriter::ComposeSkin(*lines, strip.Imbedded ? &*strip.Bitmap : nullptr,
-                                background.Imbedded ? &*background.Bitmap : nullptr);
-    // A failed save never leaves a damaged skin behind: the old file stays as it was.
-    if (const QString why = WriteFileAtomically(m_fileName, bytes); !why.isEmpty())
-        return u"Can't save the skin to \"%1\": %2"_s.arg(shownFileName(), why);
+    return saveTo(m_fileName);
+}
+
+QString SkinDocument::SaveSkinAs(const QString &path)
+{
+    return saveTo(QFileInfo(path).absoluteFilePath());
+}
+
+// The document takes its new name and keys only once the file that holds them is written,
+// so that a save that fails has nothing to take back.
+QString SkinDocument::saveTo(const QString &fileName)
+{
+    const QList<KeyChange> keys = rebasedImageKeys(folderOf(fileName));
+    QStringList text = lines();
+    for (const KeyChange &key : keys)
+        text = SkinText::writeKey(text, SkinSection.toLatin1(), slot(key.kind).KeyName, key.value);
+    if (const QString why = writeSkin(fileName, text); !why.isEmpty())
+        return why;
+    const OneChange change(*this);
+    m_fileName = fileName;
+    rebaseImageKeys(keys);
     m_stamp = FileStamp::of(m_fileName);
     for (Image_t &slot : m_slots)
         slot.UnreadBlock = false;
     endTextStep();
     m_undo.setClean();
-    emit changed();
+    notifyChanged();
     return {};
 }
 
-void SkinDocument::Rename(const QString &path)
+// Writes the skin of `lines` and the slots to `fileName`; why it could not.
+QString SkinDocument::writeSkin(const QString &fileName, const QStringList &lines) const
 {
-    const QString oldFolder = folder();
-    m_fileName = QFileInfo(path).absoluteFilePath();
-    rebaseImageKeys(oldFolder);
-    emit changed();
+    const Image_t &strip = slot(Strip);
+    const Image_t &background = slot(Background);
+    if (strip.Imbedded && !strip.Bitmap)
+        return u"Skin must contain an image!"_s;
+    qsizetype badLine = 0;
+    const auto fileLines = SkinText::toFileLines(lines, &badLine);
+    if (!fileLines)
+        return u"Line %1 holds a character that a skin file can't store, so the skin was not "
+               "saved. Replace the character and save again."_s.arg(badLine + 1);
+    if (const qsizetype marker = SkinText::firstBlockMarker(*fileLines); marker >= 0)
+        return u"Line %1 begins like an image block, so the skin's text would end there when "
+               "the skin is read again. Change the line and save again."_s.arg(marker + 1);
+    const QByteArray bytes =
+        SkinWriter::ComposeSkin(*fileLines, strip.Imbedded ? &*strip.Bitmap : nullptr,
+                                background.Imbedded ? &*background.Bitmap : nullptr);
+    // A failed save never leaves a damaged skin behind: the old file stays as it was.
+    if (const QString why = WriteFileAtomically(fileName, bytes); !why.isEmpty())
+        return u"Can't save the skin to \"%1\": %2"_s.arg(NativePath::shown(fileName), why);
+    return {};
 }
 
-// External images keep their files when the skin moves to another folder.
-void SkinDocument::rebaseImageKeys(const QString &oldFolder)
+// External images keep their files when the skin moves to another folder: their keys as
+// they must read from `newFolder`, where they differ.
+QList<SkinDocument::KeyChange> SkinDocument::rebasedImageKeys(const QString &newFolder) const
 {
+    QList<KeyChange> keys;
     for (const int kind : {Strip, Background}) {
-        const QString key = QString::fromLatin1(slot(kind).KeyName);
-        const QString value = ReadSkinKey(SkinSection, key);
-        const QString rebased = RebaseImagePath(oldFolder, folder(), value);
-        if (value.isEmpty() || rebased == value)
-            continue;
-        Image_t image = slot(kind);
+        const QString value = ReadSkinKey(SkinSection, QString::fromLatin1(slot(kind).KeyName));
+        const QString rebased = RebaseImagePath(folder(), newFolder, value);
+        if (!value.isEmpty() && rebased != value)
+            keys.append({kind, rebased});
+    }
+    return keys;
+}
+
+void SkinDocument::rebaseImageKeys(const QList<KeyChange> &keys)
+{
+    for (const KeyChange &key : keys) {
+        Image_t image = slot(key.kind);
         if (image.Bitmap && !image.Imbedded)
-            image.FileName = rebased;
-        changeSlot(kind, image, rebased);
+            image.FileName = key.value;
+        changeSlot(key.kind, image, key.value);
     }
 }
 
@@ -584,17 +649,23 @@ void SkinDocument::fileChanged(const QString &path)
         return;
     }
     bool reloaded = false;
-    for (const int kind : {Strip, Background}) {
-        Image_t image = slot(kind);
-        if (image.Source.path != path || !reloadImage(image))
-            continue;
-        reloaded = true;
-        // A new picture of an embedded image changes what a save writes: a step of the
-        // history. An external file's picture only follows the file.
-        if (image.Imbedded && image.SourceProblem.isEmpty())
-            m_undo.push(new SlotStep(*this, kind, image));
-        else
-            setSlot(kind, image);
+    {
+        // Told before the reload is, which checks the skin again.
+        const OneChange change(*this);
+        for (const int kind : {Strip, Background}) {
+            Image_t image = slot(kind);
+            if (image.Source.path != path || !reloadImage(image))
+                continue;
+            reloaded = true;
+            // A new picture of an embedded image changes what a save writes: a step of the
+            // history. An external file's picture only follows the file.
+            if (image.Imbedded && image.SourceProblem.isEmpty()) {
+                m_undo.push(new SlotStep(*this, kind, image));
+            } else {
+                setSlot(kind, image);
+                notifyChanged();
+            }
+        }
     }
     if (reloaded)
         emit imagesReloaded();

@@ -75,15 +75,16 @@ public:
     // kinds, keys and tile counts are the document's own.
     void Restore(const State &state);
 
-    // The questions to answer Yes before a save over the document's own file: whether to
-    // drop image data that could not be read, and whether to overwrite another program's
-    // change.
-    QStringList SaveQuestions() const;
+    // The questions to answer Yes before a save to `path`, asked only where it is the file
+    // the document was read from: whether to drop image data that could not be read, and
+    // whether to overwrite another program's change.
+    QStringList SaveQuestions(const QString &path) const;
     // Writes the document to its file; afterwards it counts as unchanged.
     QString SaveSkin();
-    // Gives the document the file `path`, to be saved there; its external image keys then
-    // name the same files from the new folder.
-    void Rename(const QString &path);
+    // Writes the document to the file `path`, which becomes its file; its external image
+    // keys then name the same files from the new folder, as undoable edits. A save that
+    // fails leaves the document as it was: its file, text, slots and history.
+    QString SaveSkinAs(const QString &path);
 
     QString ReadSkinKey(const QString &section, const QString &key) const;
     void WriteSkinKey(const QString &section, const QString &key, const QString &value);
@@ -115,7 +116,8 @@ public:
     // source that could not be read again. Validate() ends with these.
     QList<SkinFinding> imageNotes() const;
 
-    // After any change of the text, the slots, the file name or the changed state.
+    // Once for each operation or step of the history that changes the text, the slots, the
+    // file name or the changed state, when it is done.
     Q_SIGNAL void changed();
     // A slot has read its changed source again, or has found it gone or broken.
     Q_SIGNAL void imagesReloaded();
@@ -125,15 +127,26 @@ public:
 private:
     class SlotStep;
     class TextStep;
+    class OneChange;
+
+    // An external image's key as it must read from another folder.
+    struct KeyChange
+    {
+        int kind;
+        QString value;
+    };
 
     Image_t &slotRef(int kind) { return m_slots.at(static_cast<std::size_t>(kind)); }
-    QString shownFileName() const;
+    void notifyChanged();
     void setSlot(int kind, const Image_t &slot);
     void endTextStep();
     void changeSlot(int kind, const Image_t &slot, const QString &keyValue);
     void resetText(const QList<QByteArray> &lines);
     void resetText(const QStringList &lines);
-    void rebaseImageKeys(const QString &oldFolder);
+    QString saveTo(const QString &fileName);
+    QString writeSkin(const QString &fileName, const QStringList &lines) const;
+    QList<KeyChange> rebasedImageKeys(const QString &newFolder) const;
+    void rebaseImageKeys(const QList<KeyChange> &keys);
     void watchFiles();
     void fileChanged(const QString &path);
     bool reloadImage(Image_t &image);
@@ -146,4 +159,6 @@ private:
     FileStamp m_stamp; // the document's file as last opened or saved
     FileWatcher m_watcher;
     bool m_loading = false;
+    int m_changeDepth = 0; // operations under way, which tell their changes at the end
+    bool m_changePending = false;
 };

@@ -678,17 +678,17 @@ void TMain::Save1Click()
 
 bool TMain::Save()
 {
-    return Doc.fileName().isEmpty() ? SaveAs() : saveDocument();
+    return Doc.fileName().isEmpty() ? SaveAs() : saveDocument(Doc.fileName());
 }
 
-// A failed save leaves the document marked as changed.
-bool TMain::saveDocument()
+// A failed save leaves the document as it was, still marked as changed.
+bool TMain::saveDocument(const QString &path)
 {
-    for (const QString &question : Doc.SaveQuestions()) {
+    for (const QString &question : Doc.SaveQuestions(path)) {
         if (Dialogs.question(this, question, u"Confirm"_s, false) != UserDialogs::Answer::Yes)
             return false;
     }
-    const QString why = Doc.SaveSkin();
+    const QString why = Doc.SaveSkinAs(path);
     if (!why.isEmpty())
         error(why);
     else
@@ -706,10 +706,7 @@ bool TMain::SaveAs()
     UserDialogs::FileDialog dialog = SaveSkinDlg;
     dialog.start = Doc.fileName().isEmpty() ? dialogFolder() : Doc.fileName();
     const QString path = Dialogs.saveFile(this, dialog);
-    if (path.isEmpty())
-        return false;
-    Doc.Rename(path);
-    return saveDocument();
+    return !path.isEmpty() && saveDocument(path);
 }
 
 bool TMain::QuerySave()

@@ -150,7 +150,7 @@ private:
 
     bool Save();
     bool SaveAs();
-    bool saveDocument();
+    bool saveDocument(const QString &path);
 
     QString dialogFolder() const;
     void helpRequested(const QAction *highlighted);

@@ -43,11 +43,10 @@ Saved saveOf(SkinDocument &document, const QString &path)
         document.fileName(),
         document.lines(),
         {document.slotText(SkinDocument::Strip), document.slotText(SkinDocument::Background)},
-        document.SaveQuestions(),
+        document.SaveQuestions(document.fileName()),
         document.isChanged(),
         {}};
-    document.Rename(path);
-    EXPECT_EQ(document.SaveSkin(), QString());
+    EXPECT_EQ(document.SaveSkinAs(path), QString());
     saved.bytes = readFile(path);
     return saved;
 }

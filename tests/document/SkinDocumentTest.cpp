@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -61,6 +62,13 @@ protected:
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
+    static void typeAtEnd(SkinDocument &into, const QString &text)
+    {
+        QTextCursor cursor(&into.text());
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(text);
+    }
+
     State state()
     {
         EXPECT_EQ(document.SaveSkin(), QString());
@@ -71,6 +79,40 @@ protected:
     QTemporaryDir dir;
     SkinDocument document;
 };
+
+// All that the user sees of a document and its history, and what a save would ask.
+struct Look
+{
+    QString fileName;
+    QStringList lines;
+    QStringList slotTexts;
+    QStringList saveQuestions;
+    bool changed;
+    int historyIndex;
+    int historySize;
+    bool operator==(const Look &) const = default;
+};
+
+void PrintTo(const Look &look, std::ostream *os)
+{
+    *os << look.fileName.toStdString() << " / " << look.lines.join(u'|').toStdString() << " / "
+        << look.slotTexts.join(u'|').toStdString() << " / "
+        << look.saveQuestions.join(u'|').toStdString() << " / "
+        << (look.changed ? "changed" : "unchanged") << " / step " << look.historyIndex << " of "
+        << look.historySize;
+}
+
+Look lookOf(SkinDocument &document)
+{
+    const QUndoStack &history = document.undoStack();
+    return {document.fileName(),
+            document.lines(),
+            {document.slotText(SkinDocument::Strip), document.slotText(SkinDocument::Background)},
+            document.SaveQuestions(document.fileName()),
+            document.isChanged(),
+            history.index(),
+            history.count()};
+}
 
 } // namespace
 
@@ -129,7 +171,7 @@ TEST_F(Document, ImagesInAFolderThatIsNoUtf8AreNamedExportedAssignedAndFollowed)
     const QString back = NativePath::decode(removed[2].path());
     writeNativeFile(removed[2].path(), Back);
 
-    document.Rename(skin);
+    ASSERT_EQ(document.SaveSkinAs(skin), QString());
     EXPECT_EQ(document.ReadSkinKey(u"SKIN"_s, u"Image_File"_s), u"..\\art.bmp"_s);
     EXPECT_EQ(document.ExportImage(SkinDocument::Strip, exported), QString());
     EXPECT_EQ(document.AssignImage(SkinDocument::Background, back), QString());
@@ -225,4 +267,93 @@ TEST_F(Document, TypingAfterASaveIsAChange)
     EXPECT_FALSE(document.isChanged()) << "back at the saved text";
     cursor.insertText(u"c"_s);
     EXPECT_TRUE(document.isChanged());
+}
+
+// A twin does the same but for the save: the two agree at every place of the history, and
+// the next save goes to the document's own file.
+TEST_F(Document, AFailedSaveAsIntoAnotherFolderChangesNothing)
+{
+    SkinDocument twin;
+    ASSERT_EQ(twin.OpenSkin(path(u"Wood.skn"_s)), QString());
+    for (SkinDocument *each : {&document, &twin}) {
+        ASSERT_EQ(each->AssignImage(SkinDocument::Background, path(u"back.bmp"_s)), QString());
+        typeAtEnd(*each, u"\n; mine"_s);
+        each->SetTransparent(1, true);
+        each->undoStack().undo();
+    }
+    const QByteArray original = readFile(path(u"Wood.skn"_s));
+    // Its keys would read "..\art.bmp" and "..\back.bmp" from there.
+    const QString target = path(u"Gone/Wood.skn"_s);
+    EXPECT_TRUE(document.SaveSkinAs(target).startsWith(
+        u"Can't save the skin to \"%1\": "_s.arg(QDir::toNativeSeparators(target))));
+    EXPECT_FALSE(QFileInfo::exists(path(u"Gone"_s)));
+    EXPECT_EQ(readFile(path(u"Wood.skn"_s)), original);
+    EXPECT_EQ(lookOf(document), lookOf(twin));
+    EXPECT_TRUE(document.lines().contains(u"Image_File=art.bmp"_s));
+
+    QUndoStack &history = document.undoStack();
+    while (history.canUndo()) {
+        history.undo();
+        twin.undoStack().undo();
+        EXPECT_EQ(lookOf(document), lookOf(twin)) << "undone to " << history.index();
+    }
+    while (history.canRedo()) {
+        history.redo();
+        twin.undoStack().redo();
+        EXPECT_EQ(lookOf(document), lookOf(twin)) << "redone to " << history.index();
+    }
+    ASSERT_EQ(document.SaveSkin(), QString());
+    ASSERT_EQ(twin.SaveSkinAs(path(u"Twin.skn"_s)), QString());
+    EXPECT_EQ(readFile(path(u"Wood.skn"_s)), readFile(path(u"Twin.skn"_s)));
+    EXPECT_NE(readFile(path(u"Wood.skn"_s)), original);
+    EXPECT_FALSE(document.isChanged());
+}
+
+// One operation refreshes the window once, and then the document is as the operation
+// leaves it. Each runs on what the one before left.
+TEST_F(Document, EachOperationTellsOneChange)
+{
+    writeFile(path(u"bad.bmp"_s), "not a bitmap");
+    QDir().mkpath(path(u"Copies"_s));
+    const SkinDocument::State opened = document.state();
+    QList<Look> seen;
+    QObject::connect(&document, &SkinDocument::changed, [&] { seen.append(lookOf(document)); });
+    struct Case
+    {
+        const char *name;
+        std::function<void()> operation;
+        bool changes;
+    };
+    QUndoStack &history = document.undoStack();
+    const Case cases[] = {
+        {"assign an image",
+         [&] { document.AssignImage(SkinDocument::Background, path(u"back.bmp"_s)); }, true},
+        {"undo to the saved state", [&] { history.undo(); }, true},
+        {"redo", [&] { history.redo(); }, true},
+        {"type", [&] { typeAtEnd(document, u"\n; mine"_s); }, true},
+        {"set a tile transparent", [&] { document.SetTransparent(1, true); }, true},
+        {"write a key", [&] { document.WriteSkinKey(u"SKIN"_s, u"Goal"_s, u"2"_s); }, true},
+        {"embed an image", [&] { document.ImbedImage(SkinDocument::Strip); }, true},
+        {"export an image", [&] { document.ExportImage(SkinDocument::Strip, path(u"out.bmp"_s)); },
+         true},
+        {"assign a file that is no image",
+         [&] { document.AssignImage(SkinDocument::Strip, path(u"bad.bmp"_s)); }, false},
+        {"save", [&] { document.SaveSkin(); }, true},
+        {"save as into a folder that is gone",
+         [&] { document.SaveSkinAs(path(u"Gone/Wood.skn"_s)); }, false},
+        {"save as into another folder", [&] { document.SaveSkinAs(path(u"Copies/Wood.skn"_s)); },
+         true},
+        {"reload", [&] { document.Reload(); }, true},
+        {"restore", [&] { document.Restore(opened); }, true},
+        {"remove the background", [&] { document.RemoveBackground(); }, true},
+        {"open a file that is gone", [&] { document.OpenSkin(path(u"missing.skn"_s)); }, false},
+        {"new from a template", [&] { document.NewFromTemplate(path(u"Wood.skn"_s)); }, true},
+        {"open", [&] { document.OpenSkin(path(u"Wood.skn"_s)); }, true},
+        {"new", [&] { document.New(); }, true},
+    };
+    for (const Case &c : cases) {
+        seen.clear();
+        c.operation();
+        EXPECT_EQ(seen, c.changes ? QList<Look>{lookOf(document)} : QList<Look>()) << c.name;
+    }
 }

@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -40,6 +43,27 @@ QList<QByteArray> externalStripText()
     text.insert(1, "Image_File=strip.bmp");
     return text;
 }
+
+// How the folder of a Save As refuses the skin, and the reason the system gives.
+struct Refusal
+{
+    enum Kind
+    {
+        FolderGone,
+        ReadOnlyFolder,
+        FullDisk
+    } kind;
+    const char *name;
+    const char *why;
+};
+
+void PrintTo(const Refusal &refusal, std::ostream *os)
+{
+    *os << refusal.name;
+}
+
+class FailedSaveAs : public DataSafety, public ::testing::WithParamInterface<Refusal>
+{};
 
 } // namespace
 
@@ -245,3 +269,95 @@ TEST_F(DataSafety, AFileChangedByAnotherProgramIsNotOverwrittenUnasked)
     trigger("Save1");
     EXPECT_EQ(dialogs.shown.size(), 0) << "its own save is no change by another program";
 }
+
+// The skin's keys would name its images from the other folder; the save fails there, and
+// the skin stays as it was, its own file and history too.
+TEST_P(FailedSaveAs, LeavesTheSkinAsItWas)
+{
+    const QString copies = docPath(u"Copies"_s);
+    std::optional<::FullDisk> disk;
+    switch (GetParam().kind) {
+    case Refusal::FolderGone:
+        break;
+    case Refusal::ReadOnlyFolder:
+        if (runningAsRoot())
+            GTEST_SKIP() << "root writes into read-only folders";
+        QDir().mkpath(copies);
+        QFile::setPermissions(copies, QFile::ReadOwner | QFile::ExeOwner);
+        break;
+    case Refusal::FullDisk:
+        disk.emplace(copies);
+        if (!disk->mounted())
+            GTEST_SKIP() << "no small file system can be mounted here (needs root)";
+        disk->fill();
+        break;
+    }
+    const auto writable = qScopeGuard([&] {
+        QFile::setPermissions(copies, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    writeFile(docPath(u"Skins/strip.bmp"_s), Strip);
+    writeFile(docPath(u"Skins/Back/back.bmp"_s), Background);
+    QList<QByteArray> skin = externalStripText();
+    skin.insert(2, "Background_File=Back\\back.bmp");
+    const QString original = open(u"Skins/Wood.skn"_s, makeSkin(skin));
+    edit()->moveCursor(QTextCursor::End);
+    edit()->insertPlainText(u"\n; mine"_s);
+    edit()->insertPlainText(u"\n; more"_s);
+    trigger("Undo1");
+    const QString shown = text();
+    ASSERT_EQ(shown, lines(skin) + u"\n; mine"_s);
+    ASSERT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn*]"_s);
+    ASSERT_TRUE(enabled("Undo1") && enabled("Redo1"));
+
+    const QString target = copies + u"/Wood.skn"_s;
+    dialogs.files = {target};
+    trigger("SaveAs1");
+    EXPECT_EQ(dialogs.takeMessages(),
+              QStringList{u"Can't save the skin to \"%1\": %2"_s.arg(
+                  QDir::toNativeSeparators(target), QString::fromLatin1(GetParam().why))});
+    EXPECT_EQ(text(), shown);
+    EXPECT_EQ(box("SkinFile"), u"strip.bmp"_s);
+    EXPECT_EQ(box("BackGFile"), u"Back\\back.bmp"_s);
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn*]"_s);
+    EXPECT_TRUE(enabled("Undo1"));
+    EXPECT_TRUE(enabled("Redo1")) << "the undone step is still there to redo";
+    EXPECT_EQ(readFile(original), makeSkin(skin));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(QDir(copies).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              disk ? QStringList{u"filler"_s} : QStringList())
+        << "nothing half written stays behind";
+
+    trigger("Redo1");
+    EXPECT_EQ(text(), shown + u"\n; more"_s);
+    trigger("Undo1");
+    trigger("Undo1");
+    EXPECT_EQ(text(), lines(skin)) << "no step of the failed save in the history";
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn]"_s);
+
+    // The next save goes to the skin's own file, and asks before it overwrites another
+    // program's change there.
+    trigger("Redo1");
+    const QByteArray theirs = makeSkin(skin + QList<QByteArray>{"; theirs"});
+    writeFile(original, theirs);
+    dialogs.answers = {Answer::No};
+    trigger("Save1");
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].text,
+              u"The skin file %1 was changed by another program since it was opened. "
+              "Overwrite it?"_s.arg(QDir::toNativeSeparators(original)));
+    EXPECT_EQ(readFile(original), theirs);
+    dialogs.shown.clear();
+    dialogs.answers = {Answer::Yes};
+    trigger("Save1");
+    EXPECT_EQ(dialogs.takeMessages(), QStringList());
+    EXPECT_EQ(readFile(original), makeSkin(skin + QList<QByteArray>{"; mine"}));
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Wood.skn]"_s);
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, FailedSaveAs,
+    ::testing::Values(Refusal{Refusal::FolderGone, "FolderGone", "No such file or directory"},
+                      Refusal{Refusal::ReadOnlyFolder, "ReadOnlyFolder", "Permission denied"},
+                      Refusal{Refusal::FullDisk, "FullDisk", "No space left on device"}),
+    [](const auto &info) { return std::string(info.param.name); });

@@ -62,17 +62,25 @@ TEST_F(Save, FailedSaveKeepsTheOldFileAndTheChanges)
     const QString path = openSkin(makeSkin(validSkinText(), Strip));
     const QByteArray before = readFile(path);
     type(u"; mine"_s);
+    const QString typed = text();
     dialogs.files = {docs.path()}; // a folder
     trigger("SaveAs1");
     EXPECT_EQ(dialogs.shown.last().title, u"Error"_s);
-    EXPECT_TRUE(dialogs.shown.last().text.startsWith(u"Can't save the skin to"_s));
+    EXPECT_TRUE(dialogs.shown.last().text.startsWith(
+        u"Can't save the skin to \"%1\": "_s.arg(QDir::toNativeSeparators(docs.path()))));
+    EXPECT_EQ(text(), typed);
     EXPECT_TRUE(main->isChanged());
-    EXPECT_TRUE(caption().endsWith(u"*]"_s));
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Skin.skn*]"_s);
+    EXPECT_EQ(readFile(path), before);
     dialogs.shown.clear();
 
+    start();
+    type(u"[SKIN]"_s);
     dialogs.answers = {UserDialogs::Answer::Yes};
+    dialogs.files = {docs.path()};
     EXPECT_FALSE(main->QuerySave()) << "a failed save stops the pending action";
-    EXPECT_EQ(readFile(path), before);
+    EXPECT_EQ(text(), u"[SKIN]"_s);
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Untitled.skn*]"_s);
 }
 
 TEST_F(Save, ReadOnlyFolderIsAnErrorAndTheFileStays)
