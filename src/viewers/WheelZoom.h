@@ -10,7 +10,7 @@ class QWheelEvent;
 class WheelZoom
 {
 public:
-    // The steps (negative: out) that `event` completes; none while it only adds to a part
+    // The steps (negative: out) that `event` completes; 0 while it only adds to a part
     // of a notch. No value when Ctrl is not held: the event is no zoom, and scrolls.
     std::optional<int> steps(const QWheelEvent &event);
 
