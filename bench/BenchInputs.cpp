@@ -1,5 +1,6 @@
 #include "BenchInputs.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -132,6 +133,19 @@ const QByteArray &oneLongLine()
 {
     static const QByteArray line(50 << 20, 'x');
     return line;
+}
+
+QApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "skin_bench";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: at exit it would go after Qt's own statics, which a shown window
+    // leaves it pointing to.
+    static auto *app = new QApplication(argc, argv);
+    return *app;
 }
 
 } // namespace BenchInputs

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QApplication;
+
 // Inputs shared by the benchmarks, made once with a fixed seed.
 namespace BenchInputs {
 
@@ -31,5 +33,8 @@ QString manySectionsPath();
 
 // One line of 50 MB without a line end.
 const QByteArray &oneLongLine();
+
+// The application that the benchmarks of widgets need; offscreen unless told otherwise.
+QApplication &application();
 
 } // namespace BenchInputs

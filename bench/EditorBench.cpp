@@ -58,17 +58,6 @@ void BM_RefreshFindingsLargeText(benchmark::State &state)
 }
 BENCHMARK(BM_RefreshFindingsLargeText)->Unit(benchmark::kMillisecond);
 
-QApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "skin_bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 // One character typed and taken back in the middle of a text of 10,000 lines, with the
 // highlighter (argument 1) or without (0).
 void BM_TypeInLargeText(benchmark::State &state)
@@ -91,6 +80,22 @@ void BM_TypeInLargeText(benchmark::State &state)
     }
 }
 BENCHMARK(BM_TypeInLargeText)->Arg(0)->Arg(1);
+
+// The whole text coloured anew, as after a change of palette: 2,000 key lines of 300
+// characters, most of each past the game's line limit.
+void BM_HighlightLongLines(benchmark::State &state)
+{
+    application();
+    QStringList lines = {QStringLiteral("[SKIN]")};
+    for (int i = 1; i < 2'000; ++i)
+        lines.append(QStringLiteral("Man_Up%1 = ").arg(i) + QString(300, u'1'));
+    QPlainTextEdit edit;
+    edit.setPlainText(lines.join(u'\n'));
+    SkinHighlighter highlighter(edit);
+    for (auto _ : state)
+        highlighter.rehighlight();
+}
+BENCHMARK(BM_HighlightLongLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

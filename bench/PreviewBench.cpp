@@ -4,8 +4,14 @@
 #include "model/BoardPainter.h"
 #include "model/LevelFile.h"
 #include "model/Tarn_Skin.h"
+#include "viewers/TPreview.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 
 using namespace BenchInputs;
 
@@ -48,5 +54,32 @@ void BM_PreviewRender(benchmark::State &state)
     }
 }
 BENCHMARK(BM_PreviewRender);
+
+// What the shown preview does for each character typed into a text of 10,000 lines, while
+// typing goes on: it only looks whether the images or their transparency changed. A
+// character typed and taken back are two steps of the history, which both the text and the
+// document report.
+void BM_TypeWithPreviewShown(benchmark::State &state)
+{
+    application();
+    SkinDocument document;
+    document.OpenSkin(largeSkinPath());
+    QTextCursor cursor(&document.text());
+    cursor.movePosition(QTextCursor::End);
+    for (int i = 0; i < 10'000; ++i)
+        cursor.insertText(QStringLiteral("\nMan_Up = 1"));
+    QPlainTextEdit area; // the text reports its changes only to a layout
+    area.setDocument(&document.text());
+    TPreview preview(document, QString(), {}, nullptr);
+    preview.ShowPreview();
+    cursor.setPosition(document.text().findBlockByNumber(5'000).position());
+    for (auto _ : state) {
+        cursor.insertText(QStringLiteral("7"));
+        QCoreApplication::processEvents();
+        cursor.deletePreviousChar();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TypeWithPreviewShown)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 using IniSyntax::LineKind;
 
 namespace {
@@ -75,6 +77,18 @@ void SkinHighlighter::makeFormats(const QPalette &palette)
     m_formats[Skipped] = colored(0x757575, 0x9e9e9e);
     m_formats[Skipped].setFontStrikeOut(true);
     m_formats[PastLimit].setBackground(QColor::fromRgb(dark ? 0x5c2020 : 0xffd7d7));
+    for (int part = 0; part < PastLimit; ++part) {
+        m_shaded[part] = m_formats[part];
+        m_shaded[part].merge(m_formats[PastLimit]);
+    }
+}
+
+// Past the game's limit the part keeps its colours under the shading.
+void SkinHighlighter::setPart(qsizetype start, qsizetype count, Part part)
+{
+    const qsizetype kept = std::clamp(SkinFormat::GameLineLimit - start, qsizetype{0}, count);
+    setFormat(int(start), int(kept), m_formats[part]);
+    setFormat(int(start + kept), int(count - kept), m_shaded[part]);
 }
 
 void SkinHighlighter::highlightBlock(const QString &text)
@@ -84,22 +98,24 @@ void SkinHighlighter::highlightBlock(const QString &text)
     const IniSyntax::Line line = IniSyntax::read(bytes);
     const int section = before & SectionMask;
     const qsizetype length = text.size();
+    if (length > SkinFormat::GameLineLimit) // what stands in no part is shaded too
+        setFormat(int(SkinFormat::GameLineLimit), int(length - SkinFormat::GameLineLimit),
+                  m_formats[PastLimit]);
     int after = before;
     switch (line.kind) {
     case LineKind::Header:
         after = afterHeader(before, line.name);
-        setFormat(0, int(length),
-                  m_formats[(after & SectionMask) == InRepeated ? Skipped : Header]);
+        setPart(0, length, (after & SectionMask) == InRepeated ? Skipped : Header);
         break;
     case LineKind::Comment:
-        setFormat(0, int(length), m_formats[Comment]);
+        setPart(0, length, Comment);
         break;
     case LineKind::Other:
-        setFormat(0, int(length), m_formats[Skipped]);
+        setPart(0, length, Skipped);
         break;
     case LineKind::Key:
         if (section == BeforeSections || section == InRepeated) {
-            setFormat(0, int(length), m_formats[Skipped]);
+            setPart(0, length, Skipped);
         } else {
             const SkinKeys::Key *key = SkinKeys::find(line.name);
             const bool known =
@@ -107,18 +123,12 @@ void SkinHighlighter::highlightBlock(const QString &text)
                 (key && IniSyntax::sameName(key->section, section == InSkin
                                                               ? SkinKeys::SkinSection
                                                               : SkinKeys::DescriptionSection));
-            setFormat(int(line.nameStart), int(line.name.size()),
-                      m_formats[known ? KnownKey : UnknownKey]);
-            setFormat(int(line.valueStart), int(line.value.size()), m_formats[Value]);
+            setPart(line.nameStart, line.name.size(), known ? KnownKey : UnknownKey);
+            setPart(line.valueStart, line.value.size(), Value);
         }
         break;
     case LineKind::Blank:
         break;
-    }
-    for (qsizetype at = SkinFormat::GameLineLimit; at < length; ++at) {
-        QTextCharFormat past = format(int(at));
-        past.merge(m_formats[PastLimit]);
-        setFormat(int(at), 1, past);
     }
     setCurrentBlockState(after);
 }

@@ -38,6 +38,8 @@ protected:
 
 private:
     void makeFormats(const QPalette &palette);
+    void setPart(qsizetype start, qsizetype count, Part part);
 
     QTextCharFormat m_formats[PartCount];
+    QTextCharFormat m_shaded[PastLimit]; // each part as it stands past the game's limit
 };

@@ -145,13 +145,8 @@ bool TImgViewer::eventFilter(QObject *watched, QEvent *event)
     if (watched == content() && event->type() == QEvent::Resize)
         PB->setGeometry(Layout.paintBoxIn(content()->width()));
     if (watched == content() && event->type() == QEvent::Wheel) {
-        const auto *wheel = static_cast<QWheelEvent *>(event);
-        if (wheel->modifiers() & Qt::ControlModifier) {
-            // A touchpad turns in small parts of a notch.
-            WheelDelta += wheel->angleDelta().y();
-            const int steps = WheelDelta / QWheelEvent::DefaultDeltasPerStep;
-            WheelDelta -= steps * QWheelEvent::DefaultDeltasPerStep;
-            setZoom(StripLayout::zoomedBy(zoom(), steps));
+        if (const auto steps = Wheel.steps(*static_cast<QWheelEvent *>(event))) {
+            setZoom(StripLayout::zoomedBy(zoom(), *steps));
             return true;
         }
     }

@@ -3,6 +3,7 @@
 #include "viewers/StripLayout.h"
 #include "viewers/StripTiles.h"
 #include "viewers/ViewerWindow.h"
+#include "viewers/WheelZoom.h"
 
 #include <QImage>
 
@@ -62,7 +63,7 @@ private:
     SkinTextAccess &Main;
     StripTiles Tiles; // its own copies: the slot may change or go while it is shown
     int TileSide = 1;
-    int WheelDelta = 0; // of the turns of the wheel too small for a step so far
+    WheelZoom Wheel;
     StripLayout Layout = StripLayout::forTiles(1, 1, 1, 0);
     std::vector<QCheckBox *> Boxes;
     PaintBox *PB;

@@ -43,9 +43,12 @@ TPreview::TPreview(SkinDocument &document, const QString &programFolder, Dialogs
     LevelsError = samples.error;
     createControls();
     createShortcuts();
+    FollowTimer.setSingleShot(true);
+    connect(&FollowTimer, &QTimer::timeout, this, &TPreview::followDocument);
     ReloadTimer.setSingleShot(true);
-    connect(&ReloadTimer, &QTimer::timeout, this, &TPreview::reload);
+    connect(&ReloadTimer, &QTimer::timeout, this, [this] { reload(imagesKey()); });
     // Not every edit of the text is a step of the document's history: typing on merges.
+    // A step that is also an edit gives both signals; the document is read once for both.
     connect(&Doc, &SkinDocument::changed, this, &TPreview::documentChanged);
     connect(&Doc.text(), &QTextDocument::contentsChange, this, &TPreview::documentChanged);
     if (!Levels.isEmpty())
@@ -182,7 +185,7 @@ void TPreview::createShortcuts()
 void TPreview::ShowPreview()
 {
     if (Stale)
-        reload();
+        reload(imagesKey());
     updateLayout();
     raise();
     activateWindow();
@@ -193,7 +196,7 @@ void TPreview::showEvent(QShowEvent *event)
 {
     ViewerWindow::showEvent(event);
     if (Stale)
-        reload();
+        reload(imagesKey());
 }
 
 // F1 is the preview's own topic. The editor's F1 also answers in its tool windows, so the
@@ -219,10 +222,9 @@ void TPreview::keyPressEvent(QKeyEvent *event)
 bool TPreview::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel) {
-        const auto *wheel = static_cast<QWheelEvent *>(event);
-        if (wheel->modifiers() & Qt::ControlModifier) {
-            if (const int delta = wheel->angleDelta().y(); delta != 0)
-                ZoomBy(delta > 0 ? 1 : -1);
+        if (const auto steps = Wheel.steps(*static_cast<QWheelEvent *>(event))) {
+            if (*steps != 0)
+                ZoomBy(*steps);
             return true;
         }
     }
@@ -250,14 +252,23 @@ void TPreview::documentChanged()
     }
     // An image command changes the text and the slots in steps; the picture follows once
     // all are done.
-    ReloadTimer.start(imagesKey() != ShownImages ? 0 : TypingPause);
+    FollowTimer.start(0);
 }
 
-void TPreview::reload()
+void TPreview::followDocument()
 {
+    if (const QString images = imagesKey(); images != ShownImages)
+        reload(images);
+    else
+        ReloadTimer.start(TypingPause);
+}
+
+void TPreview::reload(const QString &images)
+{
+    FollowTimer.stop();
     ReloadTimer.stop();
     Stale = false;
-    ShownImages = imagesKey();
+    ShownImages = images;
     Skin.reset();
     try {
         Skin = Doc.model();

@@ -3,6 +3,7 @@
 #include "model/Board.h"
 #include "model/Level.h"
 #include "viewers/ViewerWindow.h"
+#include "viewers/WheelZoom.h"
 
 #include <QImage>
 #include <QTimer>
@@ -86,8 +87,9 @@ private:
     void createControls();
     void createShortcuts();
     void documentChanged();
+    void followDocument();
     QString imagesKey() const;
-    void reload();
+    void reload(const QString &images);
     void rebuildTiles();
     void rebuildExtras();
     void redraw();
@@ -110,10 +112,12 @@ private:
     QImage BlendRow; // null when not shown
     QImage Poses;
     QImage Picture;
-    QTimer ReloadTimer;
+    QTimer FollowTimer;  // runs once the signals of a change are all in
+    QTimer ReloadTimer;  // runs once typing pauses
     QString ShownImages; // the images and transparency that the picture was drawn with
     bool Stale = true;
     QSize ShownSize; // of the content, as last laid out
+    WheelZoom Wheel;
 
     QComboBox *LevelBox;
     QSpinBox *TileSizeBox;

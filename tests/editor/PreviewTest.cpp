@@ -102,14 +102,24 @@ TEST_F(Preview, ZoomsWithCtrlPlusMinusAndTheWheel)
     key(Qt::CTRL | Qt::Key_Minus);
     EXPECT_EQ(preview->tileSize(), TPreview::MinTileSize);
     QWidget *board = preview->findChild<QWidget *>(u"PB"_s);
-    const QPointF inside(4, 4);
-    for (int i = 0; i < 20; ++i) {
-        QWheelEvent wheel(inside, board->mapToGlobal(inside), {}, {0, 120}, Qt::NoButton,
+    const auto turn = [board](int delta) {
+        const QPointF inside(4, 4);
+        QWheelEvent wheel(inside, board->mapToGlobal(inside), {}, {0, delta}, Qt::NoButton,
                           Qt::ControlModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(board, &wheel);
-    }
+    };
+    for (int i = 0; i < 20; ++i)
+        turn(120);
     EXPECT_EQ(preview->tileSize(), TPreview::MaxTileSize);
     EXPECT_EQ(at(ManStart), tileColor(4));
+    // A touchpad turns in small parts of a notch; a whole notch makes a step.
+    for (int i = 0; i < 3; ++i)
+        turn(-30);
+    EXPECT_EQ(preview->tileSize(), TPreview::MaxTileSize);
+    turn(-30);
+    EXPECT_EQ(preview->tileSize(), TPreview::MaxTileSize - 8);
+    EXPECT_EQ(preview->picture().size(),
+              QSize(7 * (TPreview::MaxTileSize - 8), 5 * (TPreview::MaxTileSize - 8)));
 }
 
 TEST_F(Preview, FollowsTheTextOnceTypingPausesAndImagesAtOnce)
@@ -144,6 +154,12 @@ TEST_F(Preview, FollowsTheTextOnceTypingPausesAndImagesAtOnce)
     EXPECT_EQ(preview->messagesText(), QString());
     EXPECT_EQ(at(Floor), tileColor(15));
     EXPECT_EQ(at(ManStart), tileColor(14));
+
+    // And its undo: the key and the slot go back in steps.
+    trigger("Undo1");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(at(Floor), tileColor(5));
+    EXPECT_EQ(at(ManStart, {0, Side - 1}), cornerColor(5));
 }
 
 TEST_F(Preview, ShowsBlendedTilesAndPosesUnderTheBoard)

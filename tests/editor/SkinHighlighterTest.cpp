@@ -107,6 +107,28 @@ TEST_F(Highlighter, MarksWhatStandsPastTheGamesLineLimit)
     EXPECT_EQ(partAt(2, 100), Part::Comment) << "still shown as a comment";
 }
 
+TEST_F(Highlighter, KeepsEachPartsColourUnderTheShadingPastTheLimit)
+{
+    // The key crosses the limit; the gaps around "=" and the value stand past it.
+    show(u"[SKIN]\n"_s + QString(97, u' ') + u"Floor = 12"_s);
+    struct Case
+    {
+        int column;
+        int part;
+        bool past;
+    };
+    const Case cases[] = {
+        {96, Part::PartCount, false}, {97, Part::KnownKey, false},  {98, Part::KnownKey, false},
+        {99, Part::KnownKey, true},   {101, Part::KnownKey, true},  {102, Part::PartCount, true},
+        {103, Part::PartCount, true}, {104, Part::PartCount, true}, {105, Part::Value, true},
+        {106, Part::Value, true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(partAt(2, c.column), c.part) << "column " << c.column;
+        EXPECT_EQ(pastLimit(2, c.column), c.past) << "column " << c.column;
+    }
+}
+
 TEST_F(Highlighter, FollowsADarkPalette)
 {
     const QColor light = highlighter.partFormat(Part::KnownKey).foreground().color();

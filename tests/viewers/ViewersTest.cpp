@@ -6,6 +6,7 @@
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
 #include "viewers/ViewerGeometry.h"
+#include "viewers/WheelZoom.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,8 @@ QList<bool> ticks(const TImgViewer &viewer)
 
 TEST(StripLayout, SizesFollowTheTilesAndTheZoom)
 {
-    struct Case
+    // A strip and the layout's sizes for it.
+    struct Sizes
     {
         int tiles;
         int side;
@@ -68,93 +70,43 @@ TEST(StripLayout, SizesFollowTheTilesAndTheZoom)
         int column;
         QSize client;
         QRect paintBox;
-        QRect tile1;
-        QRect swatch1;
-        int boxLeft1;
         int boxTop;
         int labelTop;
     };
-    const Case cases[] = {
-        {4,
-         32,
-         2,
-         60,
-         64,
-         65,
-         {316, 130},
-         {55, 0, 261, 100},
-         {66, 20, 64, 64},
-         {93, 87, 10, 10},
-         147,
-         105,
-         107},
-        // Small tiles keep a column wide enough for their checkbox and index.
-        {60,
-         4,
-         1,
-         62,
-         4,
-         24,
-         {1500, 90},
-         {59, 0, 1441, 60},
-         {34, 20, 4, 4},
-         {31, 47, 10, 10},
-         90,
-         65,
-         67},
-        {1,
-         16,
-         8,
-         60,
-         128,
-         129,
-         {185, 194},
-         {55, 0, 130, 164},
-         {130, 20, 128, 128},
-         {189, 151, 10, 10},
-         243,
-         169,
-         171},
-        // The zoom is kept within 1x to 8x.
-        {2,
-         16,
-         0,
-         60,
-         16,
-         24,
-         {106, 90},
-         {57, 0, 49, 60},
-         {28, 20, 16, 16},
-         {31, 47, 10, 10},
-         88,
-         65,
-         67},
-        {2,
-         16,
-         12,
-         60,
-         128,
-         129,
-         {314, 194},
-         {55, 0, 259, 164},
-         {130, 20, 128, 128},
-         {189, 151, 10, 10},
-         243,
-         169,
-         171},
+    // Where tile 1 and its swatch and checkbox go.
+    struct Tile1
+    {
+        QRect tile;
+        QRect swatch;
+        int boxLeft;
     };
-    for (const Case &c : cases) {
+    const std::pair<Sizes, Tile1> cases[] = {
+        {{4, 32, 2, 60, 64, 65, {316, 130}, {55, 0, 261, 100}, 105, 107},
+         {{66, 20, 64, 64}, {93, 87, 10, 10}, 147}},
+        // Small tiles keep a column wide enough for their checkbox and index.
+        {{60, 4, 1, 62, 4, 24, {1500, 90}, {59, 0, 1441, 60}, 65, 67},
+         {{34, 20, 4, 4}, {31, 47, 10, 10}, 90}},
+        {{1, 16, 8, 60, 128, 129, {185, 194}, {55, 0, 130, 164}, 169, 171},
+         {{130, 20, 128, 128}, {189, 151, 10, 10}, 243}},
+        // The zoom is kept within 1x to 8x.
+        {{2, 16, 0, 60, 16, 24, {106, 90}, {57, 0, 49, 60}, 65, 67},
+         {{28, 20, 16, 16}, {31, 47, 10, 10}, 88}},
+        {{2, 16, 12, 60, 128, 129, {314, 194}, {55, 0, 259, 164}, 169, 171},
+         {{130, 20, 128, 128}, {189, 151, 10, 10}, 243}},
+    };
+    for (const auto &[c, tile1] : cases) {
         const StripLayout layout = StripLayout::forTiles(c.tiles, c.side, c.zoom, c.labelWidth);
-        const std::string name = std::to_string(c.tiles) + " x " + std::to_string(c.side);
+        const std::string name = std::to_string(c.tiles) + " x " + std::to_string(c.side) + " at " +
+                                 std::to_string(c.zoom) + "x";
         EXPECT_EQ(layout.tileSize, c.tileSize) << name;
         EXPECT_EQ(layout.columnWidth, c.column) << name;
         EXPECT_EQ(layout.client, c.client) << name;
         EXPECT_EQ(layout.paintBox, c.paintBox) << name;
-        EXPECT_EQ(layout.tileRect(1), c.tile1) << name;
-        EXPECT_EQ(layout.swatchRect(1), c.swatch1) << name;
-        EXPECT_EQ(layout.boxLeft(1), c.boxLeft1) << name;
         EXPECT_EQ(layout.boxTop, c.boxTop) << name;
         EXPECT_EQ(layout.labelTop, c.labelTop) << name;
+        EXPECT_EQ(layout.tileRect(1), tile1.tile) << name;
+        EXPECT_EQ(layout.swatchRect(1), tile1.swatch) << name;
+        EXPECT_EQ(layout.boxLeft(1), tile1.boxLeft) << name;
     }
     for (int tiles = 1; tiles <= 60; tiles += 7) {
         for (const int side : {1, 4, 32, 100}) {
@@ -192,10 +144,17 @@ TEST(StripLayout, FittingZoomAndZoomSteps)
         EXPECT_EQ(StripLayout::fittingZoom(c.tiles, c.side, 62, room), c.zoom)
             << c.tiles << " x " << c.side;
     }
-    EXPECT_EQ(StripLayout::zoomedBy(3, 1), 4);
-    EXPECT_EQ(StripLayout::zoomedBy(3, -1), 2);
-    EXPECT_EQ(StripLayout::zoomedBy(1, -1), 1);
-    EXPECT_EQ(StripLayout::zoomedBy(8, 1), 8);
+    struct Step
+    {
+        int zoom;
+        int steps;
+        int zoomed;
+    };
+    const Step steps[] = {{3, 1, 4}, {3, -1, 2}, {1, -1, 1}, {8, 1, 8}};
+    for (const Step &step : steps) {
+        EXPECT_EQ(StripLayout::zoomedBy(step.zoom, step.steps), step.zoomed)
+            << step.zoom << " by " << step.steps;
+    }
 }
 
 TEST(StripLayout, TileAtAPoint)
@@ -212,9 +171,52 @@ TEST(StripLayout, TileAtAPoint)
 TEST(StripLayout, PaintBoxFollowsAWiderWindowOnly)
 {
     const StripLayout layout = StripLayout::forTiles(4, 32, 2, 60);
-    EXPECT_EQ(layout.paintBoxIn(316), QRect(55, 0, 261, 100));
-    EXPECT_EQ(layout.paintBoxIn(200), QRect(55, 0, 261, 100));
-    EXPECT_EQ(layout.paintBoxIn(500), QRect(55, 0, 445, 100));
+    const QList<std::pair<int, QRect>> cases = {
+        {316, {55, 0, 261, 100}}, {200, {55, 0, 261, 100}}, {500, {55, 0, 445, 100}}};
+    for (const auto &[clientWidth, paintBox] : cases)
+        EXPECT_EQ(layout.paintBoxIn(clientWidth), paintBox) << clientWidth;
+}
+
+TEST(WheelZoom, TurnsAddUpToWholeNotches)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<int> deltas;
+        std::vector<int> steps; // after each turn
+    };
+    const Case cases[] = {
+        {"a notch of a mouse wheel is a step", {120, -120}, {1, -1}},
+        {"a quick turn of two notches", {240, -360}, {2, -3}},
+        {"a touchpad's small turns", {30, 30, 30, 30, 30}, {0, 0, 0, 1, 0}},
+        {"out by small turns", {-50, -50, -50}, {0, 0, -1}},
+        {"what is left over counts on", {90, 90, 60}, {0, 1, 1}},
+        {"no turn", {60, 0, 60}, {0, 0, 1}},
+        {"a turn back starts afresh", {90, -60, -60}, {0, 0, -1}},
+        {"a notch back after a part on", {90, -120, 30}, {0, -1, 0}},
+    };
+    for (const Case &c : cases) {
+        WheelZoom wheel;
+        std::vector<int> steps;
+        for (const int delta : c.deltas)
+            steps.push_back(wheel.add(delta));
+        EXPECT_EQ(steps, c.steps) << c.name;
+    }
+}
+
+TEST(WheelZoom, ZoomsOnlyWithCtrl)
+{
+    WheelZoom wheel;
+    const auto turn = [&wheel](Qt::KeyboardModifiers modifiers, int delta) {
+        const QWheelEvent event(QPointF(), QPointF(), QPoint(), QPoint(0, delta), Qt::NoButton,
+                                modifiers, Qt::NoScrollPhase, false);
+        return wheel.steps(event);
+    };
+    EXPECT_EQ(turn(Qt::ControlModifier, 60), 0);
+    EXPECT_EQ(turn(Qt::NoModifier, 120), std::nullopt) << "a plain wheel scrolls";
+    EXPECT_EQ(turn(Qt::ControlModifier | Qt::ShiftModifier, 60), 1)
+        << "with Shift too, and the scroll between left the half notch";
+    EXPECT_EQ(turn(Qt::ControlModifier, -120), -1);
 }
 
 TEST(ViewerGeometry, ClientSizeLeavesRoomForTheScrollBars)
@@ -306,10 +308,15 @@ TEST(ViewerGeometry, FirstPlaceKeepsTheEditorVisible)
 TEST(ViewerGeometry, WithinScreen)
 {
     const QRect screen(0, 20, 1280, 780);
-    EXPECT_EQ(ViewerGeometry::withinScreen({900, 100, 600, 90}, screen), QPoint(680, 100));
-    EXPECT_EQ(ViewerGeometry::withinScreen({-5, 0, 100, 90}, screen), QPoint(0, 20));
-    EXPECT_EQ(ViewerGeometry::withinScreen({300, 750, 100, 90}, screen), QPoint(300, 710));
-    EXPECT_EQ(ViewerGeometry::withinScreen({300, 100, 2000, 90}, screen), QPoint(0, 100));
+    const QList<std::pair<QRect, QPoint>> cases = {
+        {{900, 100, 600, 90}, {680, 100}},
+        {{-5, 0, 100, 90}, {0, 20}},
+        {{300, 750, 100, 90}, {300, 710}},
+        {{300, 100, 2000, 90}, {0, 100}},
+    };
+    for (const auto &[frame, place] : cases)
+        EXPECT_EQ(ViewerGeometry::withinScreen(frame, screen), place)
+            << testing::PrintToString(frame);
 }
 
 TEST(ImgViewer, BoxesShowTheTransparentValue)
@@ -409,12 +416,22 @@ TEST(ImgViewer, ZoomsByKeysAndCtrlWheelWithinOneToEight)
         QCoreApplication::sendEvent(content, &event);
         return viewer.zoom();
     };
-    EXPECT_EQ(wheel(Qt::ControlModifier, 120), 3);
-    EXPECT_EQ(wheel(Qt::ControlModifier, -120), 2);
-    EXPECT_EQ(wheel(Qt::NoModifier, 120), 2) << "a plain wheel scrolls";
-    EXPECT_EQ(wheel(Qt::ControlModifier, 60), 2) << "half a notch of a touchpad";
-    EXPECT_EQ(wheel(Qt::ControlModifier, 60), 3);
-    viewer.setZoom(2);
+    struct Turn
+    {
+        Qt::KeyboardModifiers modifiers;
+        int delta;
+        int zoom; // after the turn
+        const char *what;
+    };
+    const Turn turns[] = {
+        {Qt::ControlModifier, 120, 3, "a notch in"},
+        {Qt::ControlModifier, -120, 2, "a notch out"},
+        {Qt::NoModifier, 120, 2, "a plain wheel scrolls"},
+        {Qt::ControlModifier, 60, 2, "half a notch of a touchpad"},
+        {Qt::ControlModifier, 60, 3, "the other half"},
+    };
+    for (const Turn &turn : turns)
+        EXPECT_EQ(wheel(turn.modifiers, turn.delta), turn.zoom) << turn.what;
 
     const auto press = [&](const QKeySequence &keys) {
         for (QShortcut *shortcut : viewer.findChildren<QShortcut *>()) {
@@ -423,13 +440,20 @@ TEST(ImgViewer, ZoomsByKeysAndCtrlWheelWithinOneToEight)
         }
         return viewer.zoom();
     };
-    EXPECT_EQ(press(QKeySequence(u"Ctrl++"_s)), 3);
-    EXPECT_EQ(press(QKeySequence(u"Ctrl+="_s)), 4);
-    EXPECT_EQ(press(QKeySequence(u"Ctrl+-"_s)), 3);
-    viewer.setZoom(8);
-    EXPECT_EQ(press(QKeySequence(u"Ctrl++"_s)), 8);
-    viewer.setZoom(1);
-    EXPECT_EQ(press(QKeySequence(u"Ctrl+-"_s)), 1);
+    struct Press
+    {
+        int from;
+        QString keys;
+        int zoom;
+    };
+    const Press presses[] = {
+        {2, u"Ctrl++"_s, 3}, {3, u"Ctrl+="_s, 4}, {4, u"Ctrl+-"_s, 3},
+        {8, u"Ctrl++"_s, 8}, {1, u"Ctrl+-"_s, 1},
+    };
+    for (const Press &p : presses) {
+        viewer.setZoom(p.from);
+        EXPECT_EQ(press(QKeySequence(p.keys)), p.zoom) << p.keys.toStdString() << " at " << p.from;
+    }
 
     viewer.setZoom(5);
     QCoreApplication::processEvents();
