@@ -6,8 +6,25 @@
 
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+// The files of a skin pack want buffers of the same large sizes one after another. By
+// default glibc gives each back to the system and the next file faults it in anew, which
+// costs more than the checking and, with -j, makes the threads wait for each other in the
+// kernel; kept, the buffers are used again.
+static void keepLargeBuffers()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20); // glibc's largest
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
+
 int main(int argc, char **argv)
 {
+    keepLargeBuffers();
     InstallQuietMessageHandler();
     // No display is needed: images are decoded without a GUI application.
     QCoreApplication app(argc, argv);
