@@ -17,7 +17,7 @@
 static void keepLargeBuffers()
 {
 #ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 32 << 20); // glibc's largest
+    mallopt(M_MMAP_THRESHOLD, 32 << 20); // glibc's largest on 64-bit systems
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
 }

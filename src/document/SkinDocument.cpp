@@ -123,7 +123,9 @@ private:
 };
 
 // Tells changed() once, as the outermost operation ends, however many steps it took: each
-// emission refreshes the whole window.
+// emission refreshes the whole window. An operation that ends by an exception tells none:
+// its change goes with the next one. An exception of a receiver goes on to the caller, as
+// from any other call; so the destructor may throw.
 class SkinDocument::OneChange
 {
 public:
@@ -131,9 +133,10 @@ public:
     {
         ++m_document.m_changeDepth;
     }
-    ~OneChange()
+    ~OneChange() noexcept(false)
     {
-        if (--m_document.m_changeDepth == 0 && std::exchange(m_document.m_changePending, false))
+        if (--m_document.m_changeDepth == 0 && std::uncaught_exceptions() == m_unwinding &&
+            std::exchange(m_document.m_changePending, false))
             emit m_document.changed();
     }
     OneChange(const OneChange &) = delete;
@@ -141,6 +144,7 @@ public:
 
 private:
     SkinDocument &m_document;
+    const int m_unwinding = std::uncaught_exceptions(); // those under way as it began
 };
 
 SkinDocument::SkinDocument(QObject *parent) : QObject(parent)
@@ -357,20 +361,11 @@ QStringList SkinDocument::SaveQuestions(const QString &path) const
     return questions;
 }
 
-QString SkinDocument::SaveSkin()
-{
-    return saveTo(m_fileName);
-}
-
-QString SkinDocument::SaveSkinAs(const QString &path)
-{
-    return saveTo(QFileInfo(path).absoluteFilePath());
-}
-
 // The document takes its new name and keys only once the file that holds them is written,
 // so that a save that fails has nothing to take back.
-QString SkinDocument::saveTo(const QString &fileName)
+QString SkinDocument::SaveSkin(const QString &path)
 {
+    const QString fileName = QFileInfo(path).absoluteFilePath();
     const QList<KeyChange> keys = rebasedImageKeys(folderOf(fileName));
     QStringList text = lines();
     for (const KeyChange &key : keys)

@@ -79,12 +79,11 @@ public:
     // the document was read from: whether to drop image data that could not be read, and
     // whether to overwrite another program's change.
     QStringList SaveQuestions(const QString &path) const;
-    // Writes the document to its file; afterwards it counts as unchanged.
-    QString SaveSkin();
-    // Writes the document to the file `path`, which becomes its file; its external image
-    // keys then name the same files from the new folder, as undoable edits. A save that
-    // fails leaves the document as it was: its file, text, slots and history.
-    QString SaveSkinAs(const QString &path);
+    // Writes the document to the file `path`, its own or another (Save As), which then is
+    // its file; afterwards it counts as unchanged. Its external image keys then name the
+    // same files from the new folder, as undoable edits. A save that fails leaves the
+    // document as it was: its file, text, slots and history.
+    QString SaveSkin(const QString &path);
 
     QString ReadSkinKey(const QString &section, const QString &key) const;
     void WriteSkinKey(const QString &section, const QString &key, const QString &value);
@@ -143,7 +142,6 @@ private:
     void changeSlot(int kind, const Image_t &slot, const QString &keyValue);
     void resetText(const QList<QByteArray> &lines);
     void resetText(const QStringList &lines);
-    QString saveTo(const QString &fileName);
     QString writeSkin(const QString &fileName, const QStringList &lines) const;
     QList<KeyChange> rebasedImageKeys(const QString &newFolder) const;
     void rebaseImageKeys(const QList<KeyChange> &keys);

@@ -64,6 +64,12 @@ void FindingsList::refresh()
     showFindings();
 }
 
+void FindingsList::refreshIfChanged()
+{
+    if (m_checking)
+        refresh();
+}
+
 // Findings of a text that has changed since are never shown.
 void FindingsList::edited()
 {
@@ -138,10 +144,16 @@ void FindingsList::colorRows()
 void FindingsList::changeEvent(QEvent *event)
 {
     QTreeWidget::changeEvent(event);
-    if (event->type() == QEvent::StyleChange)
-        m_icons = {};
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange)
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::ThemeChange:
+        m_icons = {}; // the style's icons may follow the palette and the theme
         colorRows();
+        break;
+    default:
+        break;
+    }
 }
 
 void FindingsList::activate(const QTreeWidgetItem *item)

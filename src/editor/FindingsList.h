@@ -14,8 +14,9 @@ class SkinDocument;
 // The findings on the open document under its text: the validation's messages and the
 // lint's warnings, each with its line, coloured by kind. It follows the document: an edit
 // makes it "Checking ..." at once, and it checks again once typing pauses, or at once on
-// refresh(), which the window calls after every command. Activating a finding (a double
-// click, Enter) puts the text area's caret on its line and selects the key it names.
+// refreshIfChanged(), which the window calls after every command, and on refresh(), which
+// Validate calls. Activating a finding (a double click, Enter) puts the text area's caret
+// on its line and selects the key it names.
 class FindingsList : public QTreeWidget
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
     FindingsList(SkinDocument &document, QPlainTextEdit &editor, QWidget *parent);
 
     void refresh();
+    // refresh(), where the document changed since the last check.
+    void refreshIfChanged();
 
     // The colour of a finding of `severity` on a list with `palette`.
     static QColor colorOf(SkinFinding::Severity severity, const QPalette &palette);

@@ -368,7 +368,7 @@ void TMain::guarded(const std::function<void()> &command)
 {
     try {
         command();
-        Status->refresh();
+        Status->refreshIfChanged();
     } catch (const std::exception &e) {
         error(QString::fromLocal8Bit(e.what()));
     }
@@ -688,7 +688,7 @@ bool TMain::saveDocument(const QString &path)
         if (Dialogs.question(this, question, u"Confirm"_s, false) != UserDialogs::Answer::Yes)
             return false;
     }
-    const QString why = Doc.SaveSkinAs(path);
+    const QString why = Doc.SaveSkin(path);
     if (!why.isEmpty())
         error(why);
     else

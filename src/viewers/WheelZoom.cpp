@@ -4,8 +4,10 @@
 
 std::optional<int> WheelZoom::steps(const QWheelEvent &event)
 {
-    if (!(event.modifiers() & Qt::ControlModifier))
+    if (!(event.modifiers() & Qt::ControlModifier)) {
+        m_gathered = 0; // a part of a notch counts only towards the zoom it began
         return std::nullopt;
+    }
     return add(event.angleDelta().y());
 }
 

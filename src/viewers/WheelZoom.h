@@ -11,7 +11,8 @@ class WheelZoom
 {
 public:
     // The steps (negative: out) that `event` completes; 0 while it only adds to a part
-    // of a notch. No value when Ctrl is not held: the event is no zoom, and scrolls.
+    // of a notch. No value when Ctrl is not held: the event is no zoom, scrolls, and drops
+    // the parts gathered.
     std::optional<int> steps(const QWheelEvent &event);
 
     // The steps that a turn of `delta` (QWheelEvent::angleDelta units, positive: away from

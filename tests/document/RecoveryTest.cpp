@@ -46,7 +46,7 @@ Saved saveOf(SkinDocument &document, const QString &path)
         document.SaveQuestions(document.fileName()),
         document.isChanged(),
         {}};
-    EXPECT_EQ(document.SaveSkinAs(path), QString());
+    EXPECT_EQ(document.SaveSkin(path), QString());
     saved.bytes = readFile(path);
     return saved;
 }

@@ -71,7 +71,7 @@ protected:
 
     State state()
     {
-        EXPECT_EQ(document.SaveSkin(), QString());
+        EXPECT_EQ(document.SaveSkin(document.fileName()), QString());
         return {document.lines(), document.slotText(SkinDocument::Strip),
                 document.slotText(SkinDocument::Background), readFile(path(u"Wood.skn"_s))};
     }
@@ -171,13 +171,13 @@ TEST_F(Document, ImagesInAFolderThatIsNoUtf8AreNamedExportedAssignedAndFollowed)
     const QString back = NativePath::decode(removed[2].path());
     writeNativeFile(removed[2].path(), Back);
 
-    ASSERT_EQ(document.SaveSkinAs(skin), QString());
+    ASSERT_EQ(document.SaveSkin(skin), QString());
     EXPECT_EQ(document.ReadSkinKey(u"SKIN"_s, u"Image_File"_s), u"..\\art.bmp"_s);
     EXPECT_EQ(document.ExportImage(SkinDocument::Strip, exported), QString());
     EXPECT_EQ(document.AssignImage(SkinDocument::Background, back), QString());
     EXPECT_EQ(document.slotText(SkinDocument::Strip), u"caf\u00E9.bmp"_s);
     EXPECT_EQ(document.slotText(SkinDocument::Background), u"back.bmp"_s);
-    EXPECT_EQ(document.SaveSkin(), QString());
+    EXPECT_EQ(document.SaveSkin(document.fileName()), QString());
     QList<QByteArray> text = validSkinText();
     text.insert(1, "Image_File=caf\xe9.bmp");
     text.insert(text.indexOf("[DESCRIPTION]"), "Background_File=back.bmp");
@@ -205,7 +205,7 @@ TEST_F(Document, TheChangedMarkFollowsTheSavedPlaceInTheHistory)
     EXPECT_FALSE(document.isChanged()) << "back where it was opened";
     document.undoStack().redo();
     document.SetTransparent(0, true);
-    ASSERT_EQ(document.SaveSkin(), QString());
+    ASSERT_EQ(document.SaveSkin(document.fileName()), QString());
     EXPECT_FALSE(document.isChanged());
     document.undoStack().undo();
     EXPECT_TRUE(document.isChanged());
@@ -247,7 +247,7 @@ TEST_F(Document, ValidationOfTheDocumentEqualsThatOfItsSavedFile)
               (QList<SkinFinding>{
                   {u"Value of Goal is out of range"_s, 3, u"Goal"_s, SkinFinding::Error},
                   {u"Line 12 is longer than 99 characters"_s, 12, {}, SkinFinding::Warning}}));
-    ASSERT_EQ(document.SaveSkin(), QString());
+    ASSERT_EQ(document.SaveSkin(document.fileName()), QString());
     SkinDocument reopened;
     ASSERT_EQ(reopened.OpenSkin(path(u"Wood.skn"_s)), QString());
     EXPECT_EQ(reopened.Validate(), report);
@@ -259,7 +259,7 @@ TEST_F(Document, TypingAfterASaveIsAChange)
     QTextCursor cursor(&document.text());
     cursor.movePosition(QTextCursor::End);
     cursor.insertText(u"a"_s);
-    ASSERT_EQ(document.SaveSkin(), QString());
+    ASSERT_EQ(document.SaveSkin(document.fileName()), QString());
     cursor.insertText(u"b"_s);
     EXPECT_TRUE(document.isChanged());
     document.undoStack().undo();
@@ -284,7 +284,7 @@ TEST_F(Document, AFailedSaveAsIntoAnotherFolderChangesNothing)
     const QByteArray original = readFile(path(u"Wood.skn"_s));
     // Its keys would read "..\art.bmp" and "..\back.bmp" from there.
     const QString target = path(u"Gone/Wood.skn"_s);
-    EXPECT_TRUE(document.SaveSkinAs(target).startsWith(
+    EXPECT_TRUE(document.SaveSkin(target).startsWith(
         u"Can't save the skin to \"%1\": "_s.arg(QDir::toNativeSeparators(target))));
     EXPECT_FALSE(QFileInfo::exists(path(u"Gone"_s)));
     EXPECT_EQ(readFile(path(u"Wood.skn"_s)), original);
@@ -302,8 +302,8 @@ TEST_F(Document, AFailedSaveAsIntoAnotherFolderChangesNothing)
         twin.undoStack().redo();
         EXPECT_EQ(lookOf(document), lookOf(twin)) << "redone to " << history.index();
     }
-    ASSERT_EQ(document.SaveSkin(), QString());
-    ASSERT_EQ(twin.SaveSkinAs(path(u"Twin.skn"_s)), QString());
+    ASSERT_EQ(document.SaveSkin(document.fileName()), QString());
+    ASSERT_EQ(twin.SaveSkin(path(u"Twin.skn"_s)), QString());
     EXPECT_EQ(readFile(path(u"Wood.skn"_s)), readFile(path(u"Twin.skn"_s)));
     EXPECT_NE(readFile(path(u"Wood.skn"_s)), original);
     EXPECT_FALSE(document.isChanged());
@@ -338,10 +338,10 @@ TEST_F(Document, EachOperationTellsOneChange)
          true},
         {"assign a file that is no image",
          [&] { document.AssignImage(SkinDocument::Strip, path(u"bad.bmp"_s)); }, false},
-        {"save", [&] { document.SaveSkin(); }, true},
-        {"save as into a folder that is gone",
-         [&] { document.SaveSkinAs(path(u"Gone/Wood.skn"_s)); }, false},
-        {"save as into another folder", [&] { document.SaveSkinAs(path(u"Copies/Wood.skn"_s)); },
+        {"save", [&] { document.SaveSkin(document.fileName()); }, true},
+        {"save as into a folder that is gone", [&] { document.SaveSkin(path(u"Gone/Wood.skn"_s)); },
+         false},
+        {"save as into another folder", [&] { document.SaveSkin(path(u"Copies/Wood.skn"_s)); },
          true},
         {"reload", [&] { document.Reload(); }, true},
         {"restore", [&] { document.Restore(opened); }, true},

@@ -91,7 +91,7 @@ TEST_F(Drops, AnImageGoesToTheSlotItIsDroppedOn)
     dropOn("ImbedBackG", png);
     EXPECT_EQ(box("BackGFile"), u"[IMBEDDED]"_s) << "a disabled button is its slot's too";
     EXPECT_EQ(box("SkinFile"), u"[IMBEDDED]"_s);
-    EXPECT_TRUE(bgView->isVisible());
+    EXPECT_TRUE(bgView()->isVisible());
 
     dropOn("SkinFile", docPath(u"Skins/art.bmp"_s));
     EXPECT_EQ(box("SkinFile"), u"art.bmp"_s);

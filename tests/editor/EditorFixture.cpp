@@ -39,8 +39,6 @@ void EditorFixture::start(const QStringList &arguments)
                                started.append(QStringList{program} + arguments);
                                return true;
                            }});
-    imgViewer = &main->imgViewer();
-    bgView = &main->bgView();
     main->show();
     // What the start-up document has to say comes once the window is on the screen.
     EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));
@@ -49,8 +47,6 @@ void EditorFixture::start(const QStringList &arguments)
 
 void EditorFixture::stop()
 {
-    imgViewer = nullptr;
-    bgView = nullptr;
     main.reset();
 }
 

@@ -46,13 +46,13 @@ protected:
     QString status() const;
     void type(const QString &characters);
     void trigger(const char *action);
+    // The window's viewers, made when first asked for, as the window makes them.
+    TImgViewer *imgViewer() const { return &main->imgViewer(); }
+    TBGView *bgView() const { return &main->bgView(); }
 
     QTemporaryDir exeDir;
     QTemporaryDir docs;
     ScriptedDialogs dialogs;
     QList<QStringList> started; // the programs the window started, with their arguments
     std::unique_ptr<TMain> main;
-    // The window's viewers, made with the window here.
-    TImgViewer *imgViewer = nullptr;
-    TBGView *bgView = nullptr;
 };

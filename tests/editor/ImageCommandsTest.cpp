@@ -61,13 +61,13 @@ TEST_F(ImageCommands, AssignWritesTheRelativePath)
     EXPECT_TRUE(text().startsWith(u"[SKIN]\nFloor=0"_s)) << "the other lines stay in place";
     EXPECT_TRUE(caption().endsWith(u"*]"_s));
     EXPECT_TRUE(main->isChanged());
-    EXPECT_TRUE(imgViewer->isVisible());
+    EXPECT_TRUE(imgViewer()->isVisible());
     EXPECT_TRUE(enabled("ImbedSkin_m"));
 
     assign("AssBack_m", docPath(u"Shared/Back.bmp"_s));
     EXPECT_EQ(box("BackGFile"), u"..\\Shared\\Back.bmp"_s);
-    EXPECT_TRUE(bgView->isVisible());
-    EXPECT_EQ(bgView->windowTitle(), u"BG 6 x 5 px"_s);
+    EXPECT_TRUE(bgView()->isVisible());
+    EXPECT_EQ(bgView()->windowTitle(), u"BG 6 x 5 px"_s);
     EXPECT_EQ(dialogs.takeMessages(), QStringList());
 }
 
@@ -96,11 +96,11 @@ TEST_F(ImageCommands, ImbedThenExportGoesBackToAFile)
 TEST_F(ImageCommands, RemoveEmbeddedBackground)
 {
     openWood(Strip, Background);
-    EXPECT_TRUE(bgView->isVisible());
+    EXPECT_TRUE(bgView()->isVisible());
     EXPECT_FALSE(main->isChanged());
     trigger("RemoveBack_m");
     EXPECT_EQ(box("BackGFile"), u"No Image"_s);
-    EXPECT_FALSE(bgView->isVisible());
+    EXPECT_FALSE(bgView()->isVisible());
     EXPECT_TRUE(main->isChanged()) << "the text is rewritten although it had no key";
     EXPECT_FALSE(enabled("RemoveBack_m"));
     trigger("Save1");
@@ -139,7 +139,7 @@ TEST_F(ImageCommands, UnreadableBitmapLeavesTheSlotAsItWas)
         EXPECT_EQ(main->skinSlot().Bitmap->toBmp(), Strip);
         EXPECT_EQ(text(), before);
         EXPECT_FALSE(main->isChanged());
-        EXPECT_TRUE(imgViewer->isVisible());
+        EXPECT_TRUE(imgViewer()->isVisible());
     }
 }
 
@@ -208,8 +208,8 @@ TEST_F(ImageCommands, KeyEditsKeepEveryOtherLineAndAreOneUndoStep)
 TEST_F(ImageCommands, TransparencyBoxesEditTheText)
 {
     openWood(Strip);
-    ASSERT_TRUE(imgViewer->isVisible());
-    const auto &boxes = imgViewer->boxes();
+    ASSERT_TRUE(imgViewer()->isVisible());
+    const auto &boxes = imgViewer()->boxes();
     ASSERT_EQ(boxes.size(), 4u);
     boxes[2]->click();
     EXPECT_EQ(main->ReadSkinKey(u"SKIN"_s, u"Transparent"_s), u"0010"_s);
@@ -221,7 +221,7 @@ TEST_F(ImageCommands, TransparencyBoxesEditTheText)
     edited.replace(u"Transparent = 1010"_s, u"Transparent = 0101"_s);
     edit()->setPlainText(edited);
     QEvent activate(QEvent::WindowActivate);
-    QCoreApplication::sendEvent(imgViewer, &activate);
+    QCoreApplication::sendEvent(imgViewer(), &activate);
     EXPECT_EQ(boxes[1]->isChecked(), true) << "activation reads the text again";
     EXPECT_EQ(boxes[2]->isChecked(), false);
 }
@@ -248,7 +248,7 @@ TEST_F(ImageCommands, CtrlZInTheTextUndoesTheImageCommandWithItsKey)
     QTest::keyClick(edit(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box("SkinFile"), u"No Image"_s);
     EXPECT_FALSE(main->isChanged()) << "undone back to the opened skin";
-    EXPECT_FALSE(imgViewer->isVisible()) << "its image is gone";
+    EXPECT_FALSE(imgViewer()->isVisible()) << "its image is gone";
     trigger("Save1");
     EXPECT_EQ(readFile(docPath(u"Skins/Wood.skn"_s)), makeSkin(validSkinText()));
 }

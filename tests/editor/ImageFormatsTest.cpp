@@ -102,7 +102,7 @@ TEST_F(ImageFormats, AssignTakesWhatTheGameReadsAndConvertsTheRest)
         EXPECT_EQ(box("SkinFile"), embedded ? u"[IMBEDDED]"_s : c.box);
         EXPECT_EQ(main->ReadSkinKey(u"SKIN"_s, u"Image_File"_s), c.box);
         EXPECT_TRUE(enabled(embedded ? "ExportSkin_m" : "ImbedSkin_m"));
-        EXPECT_TRUE(imgViewer->isVisible());
+        EXPECT_TRUE(imgViewer()->isVisible());
         const QString depth =
             name.endsWith("-4bit.bmp"_L1) ? u"Color depth is less than 24 bit\n"_s : QString();
         EXPECT_EQ(status(), (QStringList{depth + ThreeTiles} + c.notes).join(u'\n'));

@@ -152,10 +152,10 @@ TEST_F(Lifecycle, ImagesBesideASkinInAFolderThatIsNoUtf8AreShownAndKept)
     EXPECT_EQ(box("SkinFile"), u"strip.bmp"_s);
     EXPECT_EQ(box("BackGFile"), u"CAF\u00C9.bmp"_s);
     EXPECT_EQ(status(), u"Skin is OK"_s);
-    EXPECT_TRUE(imgViewer->isVisible());
-    EXPECT_EQ(imgViewer->boxes().size(), 4u);
-    EXPECT_TRUE(bgView->isVisible());
-    EXPECT_EQ(bgView->windowTitle(), u"BG 5 x 4 px"_s);
+    EXPECT_TRUE(imgViewer()->isVisible());
+    EXPECT_EQ(imgViewer()->boxes().size(), 4u);
+    EXPECT_TRUE(bgView()->isVisible());
+    EXPECT_EQ(bgView()->windowTitle(), u"BG 5 x 4 px"_s);
 
     type(u"; mine"_s);
     QTest::keyClick(edit(), Qt::Key_Return);
@@ -175,8 +175,8 @@ TEST_F(Lifecycle, OpenFillsSlotsViewersAndStatus)
     EXPECT_EQ(box("SkinFile"), u"[IMBEDDED]"_s);
     EXPECT_EQ(box("BackGFile"), u"back.bmp"_s);
     expectImageCommands(false, true, true, false, true);
-    EXPECT_TRUE(imgViewer->isVisible());
-    EXPECT_TRUE(bgView->isVisible());
+    EXPECT_TRUE(imgViewer()->isVisible());
+    EXPECT_TRUE(bgView()->isVisible());
     EXPECT_EQ(status(), u"Skin is OK"_s);
     EXPECT_FALSE(main->isChanged());
     EXPECT_EQ(text(), QString::fromLatin1(validSkinText().join('\n'))
@@ -239,8 +239,8 @@ TEST_F(Lifecycle, SkinWithoutImageOpensWithEmptySlots)
     start({writeSkin(u"Bare.skn"_s, makeSkin(text))});
     EXPECT_EQ(box("SkinFile"), u"No Image"_s);
     EXPECT_EQ(box("BackGFile"), u"No Image"_s);
-    EXPECT_FALSE(imgViewer->isVisible());
-    EXPECT_FALSE(bgView->isVisible());
+    EXPECT_FALSE(imgViewer()->isVisible());
+    EXPECT_FALSE(bgView()->isVisible());
     EXPECT_EQ(status(), u"No imbedded or external image"_s);
 }
 
@@ -272,7 +272,7 @@ TEST_F(Lifecycle, CaptionFollowsTheDocumentState)
     trigger("New1");
     EXPECT_EQ(caption(), u"Tarnby Skin Tool [Untitled.skn]"_s);
     EXPECT_EQ(box("SkinFile"), u"No Image"_s);
-    EXPECT_FALSE(imgViewer->isVisible());
+    EXPECT_FALSE(imgViewer()->isVisible());
     expectImageCommands(false, false, false, false, false);
     EXPECT_EQ(status(), u"No imbedded or external image"_s) << "the findings follow the document";
     EXPECT_EQ(dialogs.takeMessages(), QStringList());

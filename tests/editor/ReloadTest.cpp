@@ -42,12 +42,12 @@ TEST_F(Reload, AnExternalStripFollowsItsFileAndKeepsItsPictureWhileTheFileIsBad)
     writeFile(art, makeStripBmp(4, 8));
     start({writeSkin(u"Skins/Wood.skn"_s, makeSkin(linkedText()))});
     ASSERT_EQ(status(), u"Skin is OK"_s);
-    ASSERT_TRUE(imgViewer->isVisible());
+    ASSERT_TRUE(imgViewer()->isVisible());
 
     replaceFile(art, makeStripBmp(5, 8));
     ASSERT_TRUE(waitFor([&] { return main->skinSlot().TileCount == 5; }));
     EXPECT_EQ(main->skinSlot().Bitmap->toBmp(), makeStripBmp(5, 8));
-    EXPECT_EQ(imgViewer->boxes().size(), 5u) << "the viewer follows";
+    EXPECT_EQ(imgViewer()->boxes().size(), 5u) << "the viewer follows";
     EXPECT_EQ(box("SkinFile"), u"art.bmp"_s);
     EXPECT_FALSE(main->isChanged()) << "the skin names the same file";
 
@@ -69,8 +69,8 @@ TEST_F(Reload, AnExternalStripFollowsItsFileAndKeepsItsPictureWhileTheFileIsBad)
         step.make();
         ASSERT_TRUE(waitFor([&] { return status() == step.status; })) << status().toStdString();
         EXPECT_EQ(main->skinSlot().Bitmap->toBmp(), makeStripBmp(5, 8)) << "the old picture";
-        EXPECT_TRUE(imgViewer->isVisible());
-        EXPECT_EQ(imgViewer->boxes().size(), 5u);
+        EXPECT_TRUE(imgViewer()->isVisible());
+        EXPECT_EQ(imgViewer()->boxes().size(), 5u);
     }
 
     writeFile(art, makeStripBmp(4, 8));

@@ -14,15 +14,15 @@ protected:
     void SetUp() override
     {
         start({writeSkin(u"Wood.skn"_s, makeSkin(validSkinText(), makeStripBmp(5, 8)))});
-        ASSERT_TRUE(imgViewer->isVisible());
+        ASSERT_TRUE(imgViewer()->isVisible());
     }
 
     QStringList hovered()
     {
         QStringList texts;
-        const StripLayout &layout = imgViewer->stripLayout();
+        const StripLayout &layout = imgViewer()->stripLayout();
         for (int tile = 0; tile < layout.tileCount; ++tile)
-            texts.append(imgViewer->hoverText(layout.tileRect(tile).center()));
+            texts.append(imgViewer()->hoverText(layout.tileRect(tile).center()));
         return texts;
     }
 
@@ -37,8 +37,8 @@ protected:
 
     QRgb cornerOnScreen(int tile)
     {
-        const QImage painted = imgViewer->findChild<QWidget *>(u"PB"_s)->grab().toImage();
-        return painted.pixel(imgViewer->stripLayout().tileRect(tile).bottomLeft()) | 0xff000000;
+        const QImage painted = imgViewer()->findChild<QWidget *>(u"PB"_s)->grab().toImage();
+        return painted.pixel(imgViewer()->stripLayout().tileRect(tile).bottomLeft()) | 0xff000000;
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(StripViewer, HoverNamesTheRolesOfTheTextAsItStands)
 
 TEST_F(StripViewer, TicksAndTransparentTilesFollowTheTextAndItsUndo)
 {
-    const auto &boxes = imgViewer->boxes();
+    const auto &boxes = imgViewer()->boxes();
     boxes[3]->click();
     EXPECT_EQ(text(), skinTextWith("Transparent = 00010"));
     EXPECT_NE(cornerOnScreen(3), cornerColor(3)) << "left out, over the checkerboard";
@@ -85,14 +85,14 @@ TEST_F(StripViewer, TicksAndTransparentTilesFollowTheTextAndItsUndo)
 
 TEST_F(StripViewer, ANewVersionOfTheStripKeepsTheZoom)
 {
-    imgViewer->setZoom(3);
+    imgViewer()->setZoom(3);
     writeFile(docPath(u"same.bmp"_s), makeStripBmp(5, 8));
     writeFile(docPath(u"other.bmp"_s), makeStripBmp(3, 8));
     dialogs.files = {docPath(u"same.bmp"_s)};
     trigger("AssSkin_m");
-    EXPECT_EQ(imgViewer->zoom(), 3) << "as many tiles of the same size";
+    EXPECT_EQ(imgViewer()->zoom(), 3) << "as many tiles of the same size";
     dialogs.files = {docPath(u"other.bmp"_s)};
     trigger("AssSkin_m");
-    EXPECT_EQ(imgViewer->zoom(), 8) << "another strip fits the screen anew";
-    EXPECT_EQ(imgViewer->boxes().size(), 3u);
+    EXPECT_EQ(imgViewer()->zoom(), 8) << "another strip fits the screen anew";
+    EXPECT_EQ(imgViewer()->boxes().size(), 3u);
 }

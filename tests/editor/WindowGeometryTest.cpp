@@ -28,38 +28,38 @@ TEST_F(Geometry, TheWindowsComeBackWhereTheUserLeftThem)
         writeSkin(u"Wood.skn"_s, makeSkin(validSkinText(), makeStripBmp(4, 8),
                                           makeBmp(60, 40, [](int, int) { return qRgb(1, 2, 3); })));
     start({skin});
-    ASSERT_TRUE(imgViewer->isVisible() && bgView->isVisible());
+    ASSERT_TRUE(imgViewer()->isVisible() && bgView()->isVisible());
     const QRect screen = main->screen()->availableGeometry();
     const QRect mainPlace(screen.topLeft() + QPoint(40, 30), QSize(700, 500));
     const QRect stripPlace(screen.topLeft() + QPoint(300, 420), QSize(420, 180));
     main->setGeometry(mainPlace);
-    imgViewer->setGeometry(stripPlace);
-    const QRect backgroundPlace = bgView->geometry();
+    imgViewer()->setGeometry(stripPlace);
+    const QRect backgroundPlace = bgView()->geometry();
     closeWindow();
 
     start({skin});
     EXPECT_EQ(main->geometry(), mainPlace);
-    EXPECT_EQ(imgViewer->geometry(), stripPlace) << "its size too, not the strip's";
-    EXPECT_EQ(bgView->geometry(), backgroundPlace);
-    EXPECT_TRUE(imgViewer->isVisible());
+    EXPECT_EQ(imgViewer()->geometry(), stripPlace) << "its size too, not the strip's";
+    EXPECT_EQ(bgView()->geometry(), backgroundPlace);
+    EXPECT_TRUE(imgViewer()->isVisible());
 
     // A run that never shows the viewers leaves their places as they were.
     closeWindow();
     start();
-    EXPECT_FALSE(bgView->isVisible());
+    EXPECT_FALSE(bgView()->isVisible());
     closeWindow();
     start({skin});
-    EXPECT_EQ(imgViewer->geometry(), stripPlace);
-    EXPECT_EQ(bgView->geometry(), backgroundPlace);
+    EXPECT_EQ(imgViewer()->geometry(), stripPlace);
+    EXPECT_EQ(bgView()->geometry(), backgroundPlace);
 
     // A place that reaches beyond the screen comes back the least distance onto it.
-    imgViewer->setGeometry(
+    imgViewer()->setGeometry(
         QRect(screen.topLeft() + QPoint(screen.width() - 100, 40), QSize(420, 180)));
     closeWindow();
     start({skin});
-    EXPECT_EQ(imgViewer->frameGeometry().right(), screen.right());
-    EXPECT_EQ(imgViewer->geometry().top(), screen.top() + 40);
-    EXPECT_EQ(imgViewer->size(), QSize(420, 180));
+    EXPECT_EQ(imgViewer()->frameGeometry().right(), screen.right());
+    EXPECT_EQ(imgViewer()->geometry().top(), screen.top() + 40);
+    EXPECT_EQ(imgViewer()->size(), QSize(420, 180));
 }
 
 TEST_F(Geometry, AWindowWithoutAPlaceOfItsOwnStartsAsBefore)

@@ -214,8 +214,9 @@ TEST(WheelZoom, ZoomsOnlyWithCtrl)
     };
     EXPECT_EQ(turn(Qt::ControlModifier, 60), 0);
     EXPECT_EQ(turn(Qt::NoModifier, 120), std::nullopt) << "a plain wheel scrolls";
-    EXPECT_EQ(turn(Qt::ControlModifier | Qt::ShiftModifier, 60), 1)
-        << "with Shift too, and the scroll between left the half notch";
+    EXPECT_EQ(turn(Qt::ControlModifier | Qt::ShiftModifier, 60), 0)
+        << "with Shift too, and the scroll between dropped the half notch";
+    EXPECT_EQ(turn(Qt::ControlModifier, 60), 1);
     EXPECT_EQ(turn(Qt::ControlModifier, -120), -1);
 }
 
