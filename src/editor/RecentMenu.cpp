@@ -1,6 +1,6 @@
 #include "editor/RecentMenu.h"
 
-#include <QDir>
+#include "skin/NativePath.h"
 
 using namespace Qt::StringLiterals;
 
@@ -32,9 +32,10 @@ void RecentMenu::refresh()
         const QString path = files[i];
         // 1 to 9, then 0 for the tenth, as the keys lie.
         const QString number = i < 9 ? u"&%1"_s.arg(i + 1) : u"1&0"_s;
-        QString shown = QDir::toNativeSeparators(path);
-        QAction *entry = addAction(number + u' ' + shown.replace(u'&', u"&&"_s));
-        entry->setStatusTip(QDir::toNativeSeparators(path));
+        // A name that is no UTF-8 is shown with U+FFFD for its odd bytes, and still opens.
+        const QString shown = NativePath::shown(path);
+        QAction *entry = addAction(number + u' ' + QString(shown).replace(u'&', u"&&"_s));
+        entry->setStatusTip(shown);
         entry->setProperty("HelpContext", HelpContext);
         connect(entry, &QAction::triggered, this, [this, path] { Open(path); });
     }

@@ -2,6 +2,8 @@
 #include "EditorFixture.h"
 #include "editor/EditorRules.h"
 #include "editor/EditorSettings.h"
+#include "skin/NativePath.h"
+#include "support/RemovedAtEnd.h"
 
 #include <QDir>
 #include <QMenu>
@@ -111,6 +113,20 @@ TEST_F(OpenRecent, OpenedAndSavedSkinsAreOfferedAndOpen)
     EXPECT_EQ(caption(), EditorRules::Caption(stone, false));
     EXPECT_EQ(box("SkinFile"), u"No Image"_s);
     EXPECT_TRUE(entries().first().endsWith(u"Stone && Co.skn"_s)) << "it moves up";
+}
+
+TEST_F(OpenRecent, ANameThatIsNoUtf8IsShownReadablyAndOpensInTheNextRun)
+{
+    const QByteArray native = QFile::encodeName(docs.path()) + "/bad\xff.skn";
+    const RemovedAtEnd removed(native);
+    writeNativeFile(native, makeSkin(validSkinText()));
+    start({NativePath::decode(native)});
+    start();
+    EXPECT_EQ(entries(), QStringList{u"&1 "_s + docPath(u"bad\uFFFD.skn"_s)});
+    menu()->actions()[0]->trigger();
+    EXPECT_EQ(dialogs.takeMessages(), QStringList());
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [bad\uFFFD.skn]"_s);
+    EXPECT_EQ(text(), textOf(validSkinText()));
 }
 
 TEST_F(OpenRecent, AVanishedSkinIsReportedAndLeavesTheList)
