@@ -1,4 +1,4 @@
-#include "CheckerProcess.h"
+#include "ProgramProcess.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
 

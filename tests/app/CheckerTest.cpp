@@ -1,4 +1,4 @@
-#include "CheckerProcess.h"
+#include "ProgramProcess.h"
 #include "support/BadInputs.h"
 #include "support/RemovedAtEnd.h"
 #include "support/SkinBuilder.h"

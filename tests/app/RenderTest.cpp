@@ -1,3 +1,4 @@
+#include "ProgramProcess.h"
 #include "model/Board.h"
 #include "model/BoardPainter.h"
 #include "model/LevelFile.h"
@@ -21,23 +22,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct RenderRun
-{
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-RenderRun render(const QStringList &arguments, const QString &folder,
-                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+ProgramRun render(const QStringList &arguments, const QString &folder,
+                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
-    process.setWorkingDirectory(folder);
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(TARNBY_RENDERER), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return runProgram(process, QStringLiteral(TARNBY_RENDERER), arguments, folder);
 }
 
 const QByteArray Levels = "####\n#@$.#\n####\nTitle: One\n\n#####\n#+ *#\n#####\nTitle: Two\n";
@@ -105,7 +95,7 @@ TEST_F(Renderer, WritesWhatThePreviewDraws)
     };
     for (const Case &c : cases) {
         QFile::remove(path(u"out.png"_s));
-        const RenderRun run =
+        const ProgramRun run =
             render(QStringList{u"good.skn"_s, u"-o"_s, u"out.png"_s} + c.arguments, dir.path());
         EXPECT_EQ(run.err, QString()) << c.arguments.join(u' ').toStdString();
         EXPECT_EQ(run.out, QString());
@@ -118,7 +108,7 @@ TEST_F(Renderer, WritesWhatThePreviewDraws)
 
 TEST_F(Renderer, DrawsTheFirstSampleLevelWithoutALevelFile)
 {
-    const RenderRun run = render({u"good.skn"_s, u"--output"_s, u"out.png"_s}, dir.path());
+    const ProgramRun run = render({u"good.skn"_s, u"--output"_s, u"out.png"_s}, dir.path());
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const LevelFile::Result samples = LevelFile::read(projectPath(u"data/levels/Samples.txt"_s));
     ASSERT_FALSE(samples.levels.isEmpty());
@@ -128,7 +118,7 @@ TEST_F(Renderer, DrawsTheFirstSampleLevelWithoutALevelFile)
 
 TEST_F(Renderer, ASkinWithMessagesIsDrawnHatchedAndSaysSo)
 {
-    const RenderRun run =
+    const ProgramRun run =
         render({u"faulty.skn"_s, u"--level"_s, u"lf.txt"_s, u"-o"_s, u"out.png"_s}, dir.path());
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, QString()) << "the messages are the checker's to tell";
@@ -173,7 +163,7 @@ TEST_F(Renderer, RefusesWhatItCantDrawOrWriteAndWritesNothing)
          usageError(u"Unknown option 'frobnicate'."_s)},
     };
     for (const Case &c : cases) {
-        const RenderRun run = render(c.arguments, dir.path());
+        const ProgramRun run = render(c.arguments, dir.path());
         EXPECT_EQ(run.exitCode, 2) << c.arguments.join(u' ').toStdString();
         EXPECT_TRUE(run.err.startsWith(c.error)) << run.err.toStdString();
         EXPECT_EQ(run.out, QString());
@@ -183,12 +173,12 @@ TEST_F(Renderer, RefusesWhatItCantDrawOrWriteAndWritesNothing)
 
 TEST_F(Renderer, HelpAndVersionGoToStandardOutput)
 {
-    const RenderRun help = render({u"--help"_s}, dir.path());
+    const ProgramRun help = render({u"--help"_s}, dir.path());
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains(u"-o, --output <OUT.png>"_s)) << help.out.toStdString();
     EXPECT_TRUE(help.out.contains(u"--level-number <N>"_s));
     EXPECT_EQ(help.err, QString());
-    const RenderRun version = render({u"--version"_s}, dir.path());
+    const ProgramRun version = render({u"--version"_s}, dir.path());
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, u"tarnby-skin-render %1\n"_s.arg(QStringLiteral(TARNBY_VERSION)));
 }
@@ -214,7 +204,7 @@ TEST_F(Renderer, NeedsNoDisplay)
     QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
     for (const QString &name : {u"QT_QPA_PLATFORM"_s, u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s})
         bare.remove(name);
-    const RenderRun run =
+    const ProgramRun run =
         render({u"good.skn"_s, u"--level"_s, u"lf.txt"_s, u"-o"_s, u"out.png"_s}, dir.path(), bare);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(written(path(u"out.png"_s)), expected(u"good.skn"_s, level(1), 16, false));

@@ -1,4 +1,4 @@
-#include "CheckerProcess.h"
+#include "ProgramProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,13 @@
 #include <linux/capability.h>
 #include <sys/prctl.h>
 
-namespace {
-
-CheckRun run(QProcess &process, const QStringList &arguments, const QString &folder,
-             const QString &outFile = {}, const QByteArray &input = {})
+ProgramRun runProgram(QProcess &process, const QString &program, const QStringList &arguments,
+                      const QString &folder, const QString &outFile, const QByteArray &input)
 {
     process.setWorkingDirectory(folder);
     if (!outFile.isEmpty())
         process.setStandardOutputFile(outFile);
-    process.start(QStringLiteral(TARNBY_CHECKER), arguments);
+    process.start(program, arguments);
     process.write(input);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(30000));
@@ -23,13 +21,11 @@ CheckRun run(QProcess &process, const QStringList &arguments, const QString &fol
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-} // namespace
-
 CheckRun check(const QStringList &arguments, const QString &folder, const QString &outFile,
                const QByteArray &input)
 {
     QProcess process;
-    return run(process, arguments, folder, outFile, input);
+    return runProgram(process, QStringLiteral(TARNBY_CHECKER), arguments, folder, outFile, input);
 }
 
 CheckRun checkBoundByPermissions(const QStringList &arguments, const QString &folder)
@@ -41,5 +37,5 @@ CheckRun checkBoundByPermissions(const QStringList &arguments, const QString &fo
         prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
         prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
     });
-    return run(process, arguments, folder);
+    return runProgram(process, QStringLiteral(TARNBY_CHECKER), arguments, folder);
 }

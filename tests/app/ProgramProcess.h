@@ -4,12 +4,22 @@
 #include <QString>
 #include <QStringList>
 
-struct CheckRun
+class QProcess;
+
+// What a program that ran said and how it ended.
+struct ProgramRun
 {
     int exitCode;
     QString out;
     QString err;
 };
+using CheckRun = ProgramRun;
+
+// Runs `program` with `process`'s settings, in `folder`; its standard output goes to
+// `outFile` when one is given, and `input` is its standard input.
+ProgramRun runProgram(QProcess &process, const QString &program, const QStringList &arguments,
+                      const QString &folder, const QString &outFile = {},
+                      const QByteArray &input = {});
 
 // Runs the checker as a program, in `folder`; its standard output goes to `outFile` when
 // one is given, and `input` is its standard input.
