@@ -1,6 +1,7 @@
 #include "editor/RecentFiles.h"
 
 #include "editor/EditorSettings.h"
+#include "skin/NativePath.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,11 +29,34 @@ QStringList without(const QStringList &list, const QString &path)
     return rest;
 }
 
+// The settings file is UTF-8: a name that is no UTF-8 is kept as the system's bytes.
+QVariant stored(const QString &path)
+{
+    return NativePath::spelledByQt(path) ? QVariant(path) : QVariant(NativePath::encode(path));
+}
+
+QString restored(const QVariant &value)
+{
+    return value.typeId() == QMetaType::QByteArray ? NativePath::decode(value.toByteArray())
+                                                   : value.toString();
+}
+
 } // namespace
 
 QStringList RecentFiles::files() const
 {
-    return EditorSettings::open()->value(Key).toStringList().mid(0, Max);
+    const QVariant value = EditorSettings::open()->value(Key);
+    // A list of one is read back as its one value.
+    const QVariantList entries =
+        value.typeId() == QMetaType::QVariantList || value.typeId() == QMetaType::QStringList
+            ? value.toList()
+            : QVariantList{value};
+    QStringList files;
+    for (const QVariant &entry : entries) {
+        if (const QString path = restored(entry); !path.isEmpty())
+            files.append(path);
+    }
+    return files.mid(0, Max);
 }
 
 void RecentFiles::add(const QString &path)
@@ -52,5 +76,8 @@ QStringList RecentFiles::withFirst(const QStringList &list, const QString &path)
 
 void RecentFiles::store(const QStringList &files)
 {
-    EditorSettings::open()->setValue(Key, files);
+    QVariantList entries;
+    for (const QString &path : files)
+        entries.append(stored(path));
+    EditorSettings::open()->setValue(Key, entries);
 }

@@ -121,6 +121,11 @@ TEST_F(OpenRecent, ANameThatIsNoUtf8IsShownReadablyAndOpensInTheNextRun)
     const RemovedAtEnd removed(native);
     writeNativeFile(native, makeSkin(validSkinText()));
     start({NativePath::decode(native)});
+    stop();
+    // Another run reads the file itself: this process keeps what it wrote in memory.
+    const QString settings = EditorSettings::open()->fileName();
+    ASSERT_TRUE(QFile::rename(settings, settings + u".moved"_s));
+    ASSERT_TRUE(QFile::copy(settings + u".moved"_s, settings));
     start();
     EXPECT_EQ(entries(), QStringList{u"&1 "_s + docPath(u"bad\uFFFD.skn"_s)});
     menu()->actions()[0]->trigger();
