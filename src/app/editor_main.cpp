@@ -1,6 +1,7 @@
 #include "app/EditorOptions.h"
 #include "desktop/BrowserLauncher.h"
 #include "desktop/FileAssociation.h"
+#include "editor/DeferredIconStyle.h"
 #include "editor/ExposeWatcher.h"
 #include "editor/FirstPaintExit.h"
 #include "editor/QtDialogs.h"
@@ -65,6 +66,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Tarnby Skin Tool"));
     QApplication::setApplicationVersion(QLatin1StringView(ProgramVersion));
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new DeferredIconStyle(QApplication::style())); // keeps -style's choice
     try {
         QtDialogs dialogs;
         const QString exeDir = QApplication::applicationDirPath() + u'/';
