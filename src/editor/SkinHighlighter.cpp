@@ -65,8 +65,9 @@ void SkinHighlighter::makeFormats(const QPalette &palette)
         format.setForeground(QColor::fromRgb(dark ? onDark : light));
         return format;
     };
+    // Headers stand out by their colour alone: a bold face would be one more font to
+    // read before the window first shows.
     m_formats[Header] = colored(0x1f4fa0, 0x82aaff);
-    m_formats[Header].setFontWeight(QFont::Bold);
     m_formats[KnownKey] = colored(0x00695c, 0x80cbc4);
     m_formats[UnknownKey] = colored(0xa0005a, 0xf48fb1);
     m_formats[UnknownKey].setUnderlineStyle(QTextCharFormat::WaveUnderline);
