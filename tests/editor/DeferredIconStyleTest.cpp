@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyleFactory>
 
 #include <memory>
@@ -51,6 +52,36 @@ TEST(DeferredIconStyle, ItsIconsLookAsTheStylesOwn)
             }
         }
     }
+}
+
+// A Fusion style that counts the icons asked of it.
+class CountingStyle : public QProxyStyle
+{
+public:
+    CountingStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        ++asked;
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    mutable int asked = 0;
+};
+
+// Nothing is read when the icon is handed out, once when it is first drawn, and its copies
+// share what was read.
+TEST(DeferredIconStyle, TheStyleIsAskedWhenTheIconIsFirstDrawn)
+{
+    auto *counting = new CountingStyle; // owned by the style over it
+    DeferredIconStyle style(counting);
+    const QIcon late = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QIcon copy = late;
+    EXPECT_EQ(counting->asked, 0);
+    EXPECT_FALSE(late.pixmap(16).isNull());
+    EXPECT_FALSE(copy.pixmap(32).isNull());
+    EXPECT_EQ(counting->asked, 1);
 }
 
 TEST(DeferredIconStyle, AnIconKeptPastItsStyleIsEmpty)
