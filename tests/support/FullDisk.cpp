@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 FullDisk::FullDisk(const QString &folder) : m_folder(folder)
@@ -32,4 +34,10 @@ void FullDisk::fill() const
     }
     while (filler.write("x", 1) == 1) {
     }
+}
+
+void FullDisk::release(qint64 bytes) const
+{
+    QFile filler(m_folder + u"/filler"_s);
+    filler.resize(std::max<qint64>(filler.size() - bytes, 0));
 }

@@ -16,6 +16,8 @@ public:
 
     // Takes every free byte with a file of its own, "filler".
     void fill() const;
+    // Gives back `bytes` of what fill() took.
+    void release(qint64 bytes) const;
 
 private:
     QString m_folder;
