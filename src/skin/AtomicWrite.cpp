@@ -226,8 +226,7 @@ QString writeThroughLinks(const QByteArray &target, QByteArrayView bytes, const 
 // that no one reads is an error instead of a wait without end.
 QString writeInPlace(const QByteArray &name, QByteArrayView bytes, bool fifo)
 {
-    const int fd =
-        ::open(name.constData(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(name.constData(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return fifo && errno == ENXIO ? u"no program reads from it"_s : systemError(errno);
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);

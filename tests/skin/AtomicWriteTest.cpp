@@ -162,8 +162,7 @@ TEST(AtomicWrite, EveryLinkOfAFileSeesTheNewBytes)
     const QString other = dir.filePath(u"Pack/Wood.skn"_s);
     writeFile(path, "old");
     QDir().mkpath(dir.filePath(u"Pack"_s));
-    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
-              0);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
     EXPECT_EQ(WriteFileAtomically(path, "new"), QString());
     EXPECT_EQ(readFile(other), "new");
     struct stat a = {};

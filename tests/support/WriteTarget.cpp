@@ -23,8 +23,8 @@ mode_t typeAt(const QString &path, bool followLink = true)
 {
     struct stat status = {};
     const QByteArray name = QFile::encodeName(path);
-    const int result = followLink ? ::stat(name.constData(), &status)
-                                  : ::lstat(name.constData(), &status);
+    const int result =
+        followLink ? ::stat(name.constData(), &status) : ::lstat(name.constData(), &status);
     return result == 0 ? status.st_mode & S_IFMT : 0;
 }
 
@@ -85,8 +85,8 @@ QString WriteTarget::typeProblem() const
         return u"the link no longer names a file"_s;
     const QStringList entries = QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden |
                                                          QDir::System | QDir::NoDotAndDotDot);
-    const QStringList names = m_kind == LinkToFile ? QStringList{u"file"_s, u"target"_s}
-                                                   : QStringList{u"target"_s};
+    const QStringList names =
+        m_kind == LinkToFile ? QStringList{u"file"_s, u"target"_s} : QStringList{u"target"_s};
     if (entries != names)
         return u"the folder holds %1"_s.arg(entries.join(u", "_s));
     if (m_kind == Folder && !QDir(m_path).isEmpty())
@@ -116,9 +116,9 @@ QString WriteTarget::check(const QByteArray &bytes) const
     case Folder:
         return {};
     }
-    return found == bytes ? QString()
-                          : u"it holds %1 bytes, not the %2 expected"_s.arg(found.size())
-                                .arg(bytes.size());
+    return found == bytes
+               ? QString()
+               : u"it holds %1 bytes, not the %2 expected"_s.arg(found.size()).arg(bytes.size());
 }
 
 std::ostream &operator<<(std::ostream &out, WriteTarget::Kind kind)
