@@ -8,10 +8,12 @@
 #include "model/PreviewPicture.h"
 #include "model/Tarn_Skin.h"
 #include "skin/FileBytes.h"
+#include "skin/NativePath.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageWriter>
 
 #include <algorithm>
 #include <climits>
@@ -25,6 +27,10 @@ namespace {
 
 constexpr int MinTileSize = 16;
 constexpr int MaxTileSize = 128;
+// Larger pictures take gigabytes, and most programs can't show them.
+constexpr int MaxPictureSide = 16384;
+// The output name that stands for standard output.
+const QString StandardOutput = u"-"_s;
 
 // A failure to tell on standard error, ending the run.
 struct Failure
@@ -37,6 +43,7 @@ struct Options
 {
     QString skin;
     QString output;
+    QByteArray format; // of the output, by its extension; PNG without one
     QString levelFile; // empty: the sample levels
     int levelNumber = 1;
     std::optional<int> tileSize;
@@ -53,6 +60,21 @@ int numberOption(const QCommandLineParser &parser, const QString &name, int leas
     return value;
 }
 
+// The image format that the output's extension names; PNG for standard output and a name
+// without an extension.
+QByteArray outputFormat(const QString &output)
+{
+    const QString suffix = output == StandardOutput ? QString() : QFileInfo(output).suffix();
+    if (suffix.isEmpty())
+        return "png";
+    const QByteArray format = suffix.toLower().toLatin1();
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        throw Failure{u"no image format is known for the extension \".%1\" of %2"_s.arg(
+                          suffix, NativePath::shown(output)),
+                      true};
+    return format;
+}
+
 Options optionsOf(const QCommandLineParser &parser)
 {
     const QStringList positional = parser.positionalArguments();
@@ -63,6 +85,7 @@ Options optionsOf(const QCommandLineParser &parser)
     Options options;
     options.skin = positional.first();
     options.output = parser.value(u"output"_s);
+    options.format = outputFormat(options.output);
     options.levelFile = parser.value(u"level"_s);
     if (parser.isSet(u"level-number"_s))
         options.levelNumber = numberOption(parser, u"level-number"_s, 1, INT_MAX);
@@ -114,6 +137,33 @@ void write(QIODevice &device, const QString &text)
     device.write(text.toUtf8());
 }
 
+// A picture of `size` pixels is refused before it is drawn when it is too large.
+void checkPictureSize(QSize size)
+{
+    if (size.width() > MaxPictureSide || size.height() > MaxPictureSide)
+        throw Failure{u"the picture would be %1 x %2 pixels, more than %3 on a side; choose a "
+                      "smaller --tile-size or level"_s.arg(size.width())
+                          .arg(size.height())
+                          .arg(MaxPictureSide)};
+}
+
+void writePicture(const QImage &picture, const Options &options, QIODevice &out)
+{
+    if (options.output != StandardOutput) {
+        if (const QString why =
+                PreviewPicture::save(picture, options.output, options.format.constData());
+            !why.isEmpty())
+            throw Failure{u"cannot write %1: %2"_s.arg(NativePath::shown(options.output), why)};
+        return;
+    }
+    QString why;
+    const QByteArray bytes = PreviewPicture::encode(picture, options.format.constData(), &why);
+    if (why.isEmpty() && out.write(bytes) != bytes.size())
+        why = out.errorString();
+    if (!why.isEmpty())
+        throw Failure{u"cannot write to standard output: "_s + why};
+}
+
 } // namespace
 
 int SkinRender::run(const QStringList &arguments, const QString &programFolder, QIODevice &out,
@@ -130,7 +180,10 @@ int SkinRender::run(const QStringList &arguments, const QString &programFolder, 
         {u"level-number"_s, u"The level of the file, counted from 1 (default: 1)."_s, u"N"_s},
         {u"tile-size"_s, u"The tile size, 16 to 128 pixels (default: the strip's)."_s, u"T"_s},
         {u"poses"_s, u"Draw the man's poses under the board."_s},
-        {{u"o"_s, u"output"_s}, u"The PNG file to write."_s, u"OUT.png"_s},
+        {{u"o"_s, u"output"_s},
+         u"The picture file to write, in the format its extension names (PNG without one); "
+         "- for standard output."_s,
+         u"OUT.png"_s},
     });
     if (const CommandLine::Outcome outcome = commandLine.parse(arguments);
         outcome != CommandLine::Run) {
@@ -148,6 +201,7 @@ int SkinRender::run(const QStringList &arguments, const QString &programFolder, 
                 options.skin, skin->GetMessages().join(u"; "_s))};
         const int tileSize =
             options.tileSize.value_or(std::clamp(skin->imageTileSize(), MinTileSize, MaxTileSize));
+        checkPictureSize(QSize(level.width(), level.height()) * tileSize);
         skin->BuildTiles(tileSize, false);
         QList<QImage> parts{BoardPainter::paint(*skin, Board(level))};
         if (options.poses) {
@@ -155,11 +209,9 @@ int SkinRender::run(const QStringList &arguments, const QString &programFolder, 
             auto poseSkin = loadSkin(bytes, options.skin);
             poseSkin->BuildTiles(tileSize, false);
             parts.append(PosePanel::paint(*poseSkin));
+            checkPictureSize(PreviewPicture::stackSize(parts));
         }
-        if (const QString why =
-                PreviewPicture::savePng(PreviewPicture::stack(parts), options.output);
-            !why.isEmpty())
-            throw Failure{u"cannot write %1: %2"_s.arg(options.output, why)};
+        writePicture(PreviewPicture::stack(parts), options, out);
         // The messages themselves are the checker's to tell.
         return skin->GetMessages().isEmpty() ? Written : Findings;
     } catch (const Failure &failure) {

@@ -23,19 +23,22 @@ QImage PreviewPicture::blendRow(Tarn_Skin &skin, int weight)
     return row;
 }
 
+QSize PreviewPicture::stackSize(const QList<QImage> &parts)
+{
+    QSize size(0, -Gap);
+    for (const QImage &part : parts) {
+        if (!part.isNull())
+            size = QSize(std::max(size.width(), part.width()), size.height() + part.height() + Gap);
+    }
+    return size.width() == 0 ? QSize() : size;
+}
+
 QImage PreviewPicture::stack(const QList<QImage> &parts)
 {
-    int width = 0;
-    int height = -Gap;
-    for (const QImage &part : parts) {
-        if (part.isNull())
-            continue;
-        width = std::max(width, part.width());
-        height += part.height() + Gap;
-    }
-    if (width == 0)
+    const QSize size = stackSize(parts);
+    if (size.isEmpty())
         return {};
-    QImage picture(width, height, QImage::Format_RGB32);
+    QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     int top = 0;
@@ -48,13 +51,21 @@ QImage PreviewPicture::stack(const QList<QImage> &parts)
     return picture;
 }
 
-QString PreviewPicture::savePng(const QImage &picture, const QString &path)
+QByteArray PreviewPicture::encode(const QImage &picture, const char *format, QString *error)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(picture))
-        return writer.errorString();
-    return WriteFileAtomically(path, bytes);
+    QImageWriter writer(&buffer, format);
+    if (writer.write(picture))
+        return bytes;
+    *error = writer.errorString();
+    return {};
+}
+
+QString PreviewPicture::save(const QImage &picture, const QString &path, const char *format)
+{
+    QString why;
+    const QByteArray bytes = encode(picture, format, &why);
+    return why.isEmpty() ? WriteFileAtomically(path, bytes) : why;
 }

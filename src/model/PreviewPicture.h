@@ -20,8 +20,14 @@ public:
 
     // The non-null parts one under the other, left-aligned on white, Gap pixels apart.
     static QImage stack(const QList<QImage> &parts);
+    // The size of what stack() makes of `parts`.
+    static QSize stackSize(const QList<QImage> &parts);
 
-    // Writes `picture` as a PNG file at `path`, replacing a file there only once it is
-    // whole; empty on success, else the reason.
-    static QString savePng(const QImage &picture, const QString &path);
+    // `picture` as a file of `format` ("png", "jpg" ...); empty with `error` set when Qt's
+    // writer fails.
+    static QByteArray encode(const QImage &picture, const char *format, QString *error);
+
+    // Writes `picture` as a file of `format` at `path`, replacing a file there only once it
+    // is whole; empty on success, else the reason.
+    static QString save(const QImage &picture, const QString &path, const char *format = "png");
 };

@@ -6,6 +6,7 @@
 #include "model/PosePanel.h"
 #include "model/PreviewPicture.h"
 #include "model/Tarn_Skin.h"
+#include "skin/NativePath.h"
 #include "viewers/PaintBox.h"
 
 #include <QCheckBox>
@@ -484,6 +485,6 @@ void TPreview::SavePngClick()
         Ask.saveFile(this, u"Save preview as PNG"_s, u"PNG Images (*.png)"_s, u"png"_s);
     if (path.isEmpty())
         return;
-    if (const QString why = PreviewPicture::savePng(Picture, path); !why.isEmpty())
-        Ask.error(this, u"Cannot write %1: %2"_s.arg(path, why));
+    if (const QString why = PreviewPicture::save(Picture, path); !why.isEmpty())
+        Ask.error(this, u"Cannot write %1: %2"_s.arg(NativePath::shown(path), why));
 }

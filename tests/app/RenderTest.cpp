@@ -8,6 +8,7 @@
 #include "support/RemovedAtEnd.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
+#include "support/WriteTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -161,6 +163,8 @@ TEST_F(Renderer, RefusesWhatItCantDrawOrWriteAndWritesNothing)
         {{u"-o"_s, u"out.png"_s}, usageError(u"give one skin file"_s)},
         {{u"good.skn"_s, u"--frobnicate"_s, u"-o"_s, u"out.png"_s},
          usageError(u"Unknown option 'frobnicate'."_s)},
+        {{u"good.skn"_s, u"-o"_s, u"out.xyz"_s},
+         usageError(u"no image format is known for the extension \".xyz\" of out.xyz"_s)},
     };
     for (const Case &c : cases) {
         const ProgramRun run = render(c.arguments, dir.path());
@@ -168,8 +172,66 @@ TEST_F(Renderer, RefusesWhatItCantDrawOrWriteAndWritesNothing)
         EXPECT_TRUE(run.err.startsWith(c.error)) << run.err.toStdString();
         EXPECT_EQ(run.out, QString());
         EXPECT_FALSE(QFileInfo::exists(path(u"out.png"_s)));
+        EXPECT_FALSE(QFileInfo::exists(path(u"out.xyz"_s)));
     }
 }
+
+TEST_F(Renderer, WritesTheFormatThatTheExtensionNamesOrPngToStandardOutput)
+{
+    const ProgramRun png = render({u"good.skn"_s, u"-o"_s, u"out.png"_s}, dir.path());
+    ASSERT_EQ(png.exitCode, 0) << png.err.toStdString();
+    struct Case
+    {
+        QString output;
+        QByteArray format;
+    };
+    const Case cases[] = {
+        {u"out.jpg"_s, "jpeg"},
+        {u"OUT.BMP"_s, "bmp"},
+        {u"out"_s, "png"},
+    };
+    for (const Case &c : cases) {
+        const ProgramRun run = render({u"good.skn"_s, u"-o"_s, c.output}, dir.path());
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        QImageReader reader(path(c.output));
+        EXPECT_EQ(reader.format(), c.format) << c.output.toStdString();
+        EXPECT_EQ(reader.size(), written(path(u"out.png"_s)).size());
+    }
+    QProcess process;
+    const ProgramRun out =
+        runProgram(process, QStringLiteral(TARNBY_RENDERER), {u"good.skn"_s, u"-o"_s, u"-"_s},
+                   dir.path(), path(u"stdout.bin"_s));
+    EXPECT_EQ(out.exitCode, 0);
+    EXPECT_EQ(out.err, QString());
+    EXPECT_EQ(readFile(path(u"stdout.bin"_s)), readFile(path(u"out.png"_s)));
+    EXPECT_FALSE(QFileInfo::exists(path(u"-"_s)));
+}
+
+class RendererTarget : public Renderer, public ::testing::WithParamInterface<WriteTarget::Kind>
+{};
+
+TEST_P(RendererTarget, ReplacesOnlyAFileAndWritesThroughEverythingElse)
+{
+    const ProgramRun reference = render({u"good.skn"_s, u"-o"_s, u"ref.png"_s}, dir.path());
+    ASSERT_EQ(reference.exitCode, 0) << reference.err.toStdString();
+    const QByteArray png = readFile(path(u"ref.png"_s));
+    QTemporaryDir targets;
+    const WriteTarget target(GetParam(), targets.path());
+    if (!target.skipReason().isEmpty())
+        GTEST_SKIP() << qPrintable(target.skipReason());
+    const ProgramRun run = render({u"good.skn"_s, u"-o"_s, target.path()}, dir.path());
+    EXPECT_EQ(run.exitCode, target.takesBytes() ? 0 : 2);
+    const QString why = GetParam() == WriteTarget::FullDevice ? u"No space left on device"_s
+                        : GetParam() == WriteTarget::Folder   ? u"Is a directory"_s
+                                                              : QString();
+    EXPECT_EQ(run.err, why.isEmpty() ? QString()
+                                     : u"tarnby-skin-render: cannot write %1: %2\n"_s.arg(
+                                           target.path(), why));
+    EXPECT_EQ(target.check(png), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, RendererTarget, ::testing::ValuesIn(WriteTarget::kinds()),
+                         [](const auto &info) { return WriteTarget::name(info.param); });
 
 TEST_F(Renderer, HelpAndVersionGoToStandardOutput)
 {

@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <sstream>
 #include <thread>
 
 #include <fcntl.h>
@@ -116,16 +115,8 @@ TEST_P(AtomicWriteTarget, ReplacesOnlyAFileAndWritesThroughEverythingElse)
     EXPECT_EQ(target.check("new content\n"), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, AtomicWriteTarget,
-                         ::testing::Values(WriteTarget::NewName, WriteTarget::RegularFile,
-                                           WriteTarget::LinkToFile, WriteTarget::FifoWithReader,
-                                           WriteTarget::NullDevice, WriteTarget::FullDevice,
-                                           WriteTarget::Folder),
-                         [](const auto &info) {
-                             std::ostringstream name;
-                             name << info.param;
-                             return name.str();
-                         });
+INSTANTIATE_TEST_SUITE_P(Targets, AtomicWriteTarget, ::testing::ValuesIn(WriteTarget::kinds()),
+                         [](const auto &info) { return WriteTarget::name(info.param); });
 
 TEST(AtomicWrite, AFifoThatNoOneReadsIsAnErrorNotAWait)
 {

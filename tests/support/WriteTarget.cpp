@@ -121,7 +121,12 @@ QString WriteTarget::check(const QByteArray &bytes) const
                : u"it holds %1 bytes, not the %2 expected"_s.arg(found.size()).arg(bytes.size());
 }
 
-std::ostream &operator<<(std::ostream &out, WriteTarget::Kind kind)
+std::vector<WriteTarget::Kind> WriteTarget::kinds()
 {
-    return out << KindNames[kind];
+    return {NewName, RegularFile, LinkToFile, FifoWithReader, NullDevice, FullDevice, Folder};
+}
+
+std::string WriteTarget::name(Kind kind)
+{
+    return KindNames[kind];
 }

@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include <ostream>
+#include <string>
+#include <vector>
 
 // What a program may be told to write onto, made in a folder of a test's own, for tests
 // that every kind is written as it must be: files replaced whole, links kept, devices and
@@ -21,6 +22,9 @@ public:
         FullDevice, // takes none: "No space left on device"
         Folder
     };
+
+    static std::vector<Kind> kinds();
+    static std::string name(Kind kind);
 
     // Makes one named "target" (a link's file "file") in `folder`; skipReason() says why
     // it can't be made here.
@@ -50,5 +54,3 @@ private:
     QString m_skipReason;
     int m_fifoReader = -1;
 };
-
-std::ostream &operator<<(std::ostream &out, WriteTarget::Kind kind);
