@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     try {
         QtDialogs dialogs;
         const QString exeDir = QApplication::applicationDirPath() + u'/';
-        const QString startDir = QDir::currentPath();
+        const QString startDir = NativePath::currentFolder();
         // The program's folder is the current one, as on the desktop it was made for.
         QDir::setCurrent(exeDir);
         Main = std::make_unique<TMain>(

@@ -25,7 +25,7 @@ void FileWatcher::setFiles(const QStringList &paths)
 {
     QHash<QString, FileStamp> files;
     for (const QString &path : paths) {
-        const QString absolute = QFileInfo(path).absoluteFilePath();
+        const QString absolute = NativePath::absolute(path);
         const auto known = m_files.constFind(absolute);
         files.insert(absolute, known != m_files.cend() ? *known : FileStamp::of(absolute));
     }

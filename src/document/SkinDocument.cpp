@@ -65,7 +65,7 @@ QString imagePathProblem(const QString &folder, const QString &imagePath)
 // The folder that a document with the file `fileName` finds its external images from.
 QString folderOf(const QString &fileName)
 {
-    return fileName.isEmpty() ? QDir::currentPath() : QFileInfo(fileName).path();
+    return fileName.isEmpty() ? NativePath::currentFolder() : QFileInfo(fileName).path();
 }
 
 QString errorText(const std::exception &e)
@@ -285,7 +285,7 @@ QString SkinDocument::OpenSkin(const QString &path)
                 slot.Source =
                     FileStamp::of(ResolveImagePath(QFileInfo(path).path(), slot.FileName));
         }
-        m_fileName = QFileInfo(path).absoluteFilePath();
+        m_fileName = NativePath::absolute(path);
         m_stamp = FileStamp::of(m_fileName);
         resetText(SkinFormat::ReadTextPart(bytes));
     } catch (const std::exception &e) {
@@ -348,7 +348,7 @@ bool SkinDocument::diskFileChanged() const
 
 QStringList SkinDocument::SaveQuestions(const QString &path) const
 {
-    if (QFileInfo(path).absoluteFilePath() != m_stamp.path)
+    if (NativePath::absolute(path) != m_stamp.path)
         return {};
     const QString name = NativePath::shown(m_stamp.path);
     QStringList questions;
@@ -365,7 +365,7 @@ QStringList SkinDocument::SaveQuestions(const QString &path) const
 // so that a save that fails has nothing to take back.
 QString SkinDocument::SaveSkin(const QString &path)
 {
-    const QString fileName = QFileInfo(path).absoluteFilePath();
+    const QString fileName = NativePath::absolute(path);
     const QList<KeyChange> keys = rebasedImageKeys(folderOf(fileName));
     QStringList text = lines();
     for (const KeyChange &key : keys)
@@ -483,7 +483,7 @@ QString SkinDocument::AssignImage(int kind, const QString &path, ImageImport::Lo
     image.TileCount = tileCountOf(*image.Bitmap);
     image.FileName = image.Imbedded ? QString() : path;
     image.UnreadBlock = false;
-    image.Source = FileStamp::of(QFileInfo(path).absoluteFilePath());
+    image.Source = FileStamp::of(NativePath::absolute(path));
     image.SourceProblem.clear();
     changeSlot(kind, image, image.Imbedded ? QString() : RelativeImagePath(folder(), path));
     return {};
@@ -512,7 +512,7 @@ QString SkinDocument::ExportImage(int kind, const QString &path)
     image.FileName = path;
     image.Imbedded = false;
     forgetSource(image);
-    image.Source = FileStamp::of(QFileInfo(path).absoluteFilePath());
+    image.Source = FileStamp::of(NativePath::absolute(path));
     changeSlot(kind, image, RelativeImagePath(folder(), path));
     return {};
 }

@@ -4,7 +4,6 @@
 #include "skin/NativePath.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSettings>
 
 using namespace Qt::StringLiterals;
@@ -13,18 +12,13 @@ namespace {
 
 const QString Key = u"RecentFiles"_s;
 
-QString normalised(const QString &path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
-
 QStringList without(const QStringList &list, const QString &path)
 {
-    const QString own = normalised(path);
+    const QString own = NativePath::absolute(path);
     QStringList rest;
     for (const QString &entry : list) {
-        if (normalised(entry) != own && !rest.contains(normalised(entry)))
-            rest.append(normalised(entry));
+        if (NativePath::absolute(entry) != own && !rest.contains(NativePath::absolute(entry)))
+            rest.append(NativePath::absolute(entry));
     }
     return rest;
 }
@@ -71,7 +65,7 @@ void RecentFiles::remove(const QString &path)
 
 QStringList RecentFiles::withFirst(const QStringList &list, const QString &path)
 {
-    return (QStringList{normalised(path)} + without(list, path)).mid(0, Max);
+    return (QStringList{NativePath::absolute(path)} + without(list, path)).mid(0, Max);
 }
 
 void RecentFiles::store(const QStringList &files)

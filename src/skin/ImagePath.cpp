@@ -5,7 +5,6 @@
 #include "skin/NativePath.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <algorithm>
 
@@ -40,7 +39,7 @@ bool sameFolder(const QString &a, const QString &b)
     const QString canonicalB = CanonicalPath(b);
     if (!canonicalA.isEmpty() || !canonicalB.isEmpty())
         return canonicalA == canonicalB;
-    return QDir::cleanPath(QDir(a).absolutePath()) == QDir::cleanPath(QDir(b).absolutePath());
+    return NativePath::absolute(a) == NativePath::absolute(b);
 }
 
 } // namespace
@@ -73,7 +72,8 @@ QString RelativeImagePath(const QString &skinFolder, const QString &imagePath)
 {
     if (QDir::isRelativePath(QDir::fromNativeSeparators(imagePath)))
         return keyText(imagePath);
-    const QString relative = keyText(QDir(skinFolder).relativeFilePath(imagePath));
+    const QString relative = keyText(
+        QDir(NativePath::absolute(skinFolder)).relativeFilePath(NativePath::absolute(imagePath)));
     if (QDir::isAbsolutePath(relative))
         return QDir::toNativeSeparators(relative);
     return QString(relative).replace(u'/', u'\\');
@@ -84,6 +84,5 @@ QString RebaseImagePath(const QString &oldFolder, const QString &newFolder, cons
     if (sameFolder(oldFolder, newFolder))
         return value;
     const QString file = ResolveImagePath(oldFolder, value);
-    return IsRegularFile(file) ? RelativeImagePath(newFolder, QFileInfo(file).absoluteFilePath())
-                               : value;
+    return IsRegularFile(file) ? RelativeImagePath(newFolder, NativePath::absolute(file)) : value;
 }

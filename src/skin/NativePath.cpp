@@ -3,6 +3,13 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr char16_t FirstKeptByte = 0xDC80; // stands for the byte 0x80
@@ -118,6 +125,26 @@ QString withKeptBytesAs(const QString &path, QChar (*character)(uchar byte))
 bool spelledByQt(const QString &path)
 {
     return encode(path) == QFile::encodeName(path);
+}
+
+QString currentFolder()
+{
+#ifdef Q_OS_UNIX
+    for (std::size_t size = 256;; size *= 2) {
+        std::vector<char> buffer(size);
+        if (::getcwd(buffer.data(), size))
+            return decode(buffer.data());
+        if (errno != ERANGE)
+            return QDir::currentPath();
+    }
+#else
+    return QDir::currentPath();
+#endif
+}
+
+QString absolute(const QString &path)
+{
+    return QDir::cleanPath(QDir::isAbsolutePath(path) ? path : currentFolder() + u'/' + path);
 }
 
 } // namespace NativePath

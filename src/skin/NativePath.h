@@ -26,4 +26,11 @@ QString withKeptBytesAs(const QString &path, QChar (*character)(uchar byte));
 // Whether Qt's own file classes find the file at `path`: it keeps no byte.
 bool spelledByQt(const QString &path);
 
+// The current folder, its bytes kept: QDir::currentPath() spells only UTF-8.
+QString currentFolder();
+
+// `path` from the current folder, cleaned of "." and ".." steps, its bytes kept: what
+// QFileInfo::absoluteFilePath() gives for a name that Qt can spell.
+QString absolute(const QString &path);
+
 } // namespace NativePath

@@ -5,6 +5,7 @@
 #include "support/RemovedAtEnd.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
+#include "support/WriteTarget.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -355,5 +357,110 @@ TEST_F(Document, EachOperationTellsOneChange)
         seen.clear();
         c.operation();
         EXPECT_EQ(seen, c.changes ? QList<Look>{lookOf(document)} : QList<Look>()) << c.name;
+    }
+}
+
+// However the name is given, the document finds its file by the name's bytes, keeps them,
+// and a save changes that file alone, keeping its mode.
+TEST(DocumentNames, ANameThatIsNoUtf8IsOpenedEditedAndSavedInPlace)
+{
+    QTemporaryDir dir;
+    const QByteArray top = QFile::encodeName(dir.path());
+    const QByteArray folder = top + "/bad\xff";
+    const RemovedAtEnd removedFolder(folder);
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const struct Case
+    {
+        QByteArray currentFolder;
+        QByteArray name;
+        QByteArray file; // the name from the top folder
+    } cases[] = {
+        {top, "Wood\xfe.skn", "Wood\xfe.skn"},
+        {"/", top + "/Wood\xfe.skn", "Wood\xfe.skn"},
+        {folder, "Wood.skn", "bad\xff/Wood.skn"},
+        {top, "bad\xff/../bad\xff/Wood\xfe.skn", "bad\xff/Wood\xfe.skn"},
+    };
+    const QString before = QDir::currentPath();
+    const QByteArray skin = makeSkin(validSkinText(), Strip);
+    auto folderOf = [](const QByteArray &file) {
+        return file.left(file.lastIndexOf('/'));
+    };
+    for (const Case &c : cases) {
+        const QByteArray file = top + '/' + c.file;
+        const RemovedAtEnd removed(file);
+        writeNativeFile(file, skin);
+        ASSERT_EQ(::chmod(file.constData(), 0600), 0);
+        const QList<QByteArray> entriesBefore = folderEntries(folderOf(file));
+        ASSERT_EQ(::chdir(c.currentFolder.constData()), 0);
+        SkinDocument document;
+        ASSERT_EQ(document.OpenSkin(NativePath::decode(c.name)), QString()) << c.file.data();
+        EXPECT_EQ(NativePath::encode(document.fileName()), file);
+        QTextCursor(&document.text()).insertText(u"; edited\n"_s);
+        EXPECT_EQ(document.SaveSkin(document.fileName()), QString());
+        EXPECT_EQ(document.SaveSkin(NativePath::decode(c.name)), QString()) << "Save As itself";
+        QDir::setCurrent(before);
+
+        EXPECT_EQ(ReadFileBytes(NativePath::decode(file)), "; edited\r\n" + skin) << c.file.data();
+        EXPECT_EQ(folderEntries(folderOf(file)), entriesBefore) << "no other file is written";
+        struct stat status = {};
+        ASSERT_EQ(::stat(file.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+        EXPECT_FALSE(document.isChanged());
+    }
+}
+
+class DocumentSaveTarget : public ::testing::TestWithParam<WriteTarget::Kind>
+{};
+
+TEST_P(DocumentSaveTarget, ReplacesOnlyAFileAndWritesThroughEverythingElse)
+{
+    QTemporaryDir dir;
+    const QString own = dir.filePath(u"Wood.skn"_s);
+    const QByteArray skin = makeSkin(validSkinText(), Strip);
+    writeFile(own, skin);
+    SkinDocument document;
+    ASSERT_EQ(document.OpenSkin(own), QString());
+    QTemporaryDir targets;
+    const WriteTarget target(GetParam(), targets.path());
+    if (!target.skipReason().isEmpty())
+        GTEST_SKIP() << qPrintable(target.skipReason());
+    const QString why = document.SaveSkin(target.path());
+    const QString reason = GetParam() == WriteTarget::FullDevice ? u"No space left on device"_s
+                           : GetParam() == WriteTarget::Folder   ? u"Is a directory"_s
+                                                                 : QString();
+    EXPECT_EQ(why, reason.isEmpty()
+                       ? QString()
+                       : u"Can't save the skin to \"%1\": %2"_s.arg(target.path(), reason));
+    EXPECT_EQ(target.check(skin), QString());
+    EXPECT_EQ(document.fileName(), target.takesBytes() ? target.path() : own);
+    EXPECT_EQ(readFile(own), skin);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, DocumentSaveTarget, ::testing::ValuesIn(WriteTarget::kinds()),
+                         [](const auto &info) { return WriteTarget::name(info.param); });
+
+TEST(DocumentOwner, ASaveKeepsTheFilesOwnerAndEveryLink)
+{
+    QTemporaryDir dir;
+    const QString own = dir.filePath(u"Wood.skn"_s);
+    const QString other = dir.filePath(u"Pack.skn"_s);
+    writeFile(own, makeSkin(validSkinText(), Strip));
+    ASSERT_EQ(::link(QFile::encodeName(own).constData(), QFile::encodeName(other).constData()), 0);
+    const bool root = runningAsRoot();
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(own).constData(), 4321, 8765), 0);
+    }
+    SkinDocument document;
+    ASSERT_EQ(document.OpenSkin(own), QString());
+    QTextCursor(&document.text()).insertText(u"; edited\n"_s);
+    ASSERT_EQ(document.SaveSkin(own), QString());
+    EXPECT_EQ(readFile(other), readFile(own));
+    EXPECT_TRUE(readFile(other).startsWith("; edited\r\n"));
+    struct stat status = {};
+    ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &status), 0);
+    EXPECT_EQ(status.st_nlink, 2u);
+    if (root) {
+        EXPECT_EQ(status.st_uid, 4321u);
+        EXPECT_EQ(status.st_gid, 8765u);
     }
 }

@@ -1,7 +1,15 @@
 #include "skin/NativePath.h"
 #include "support/QtPrinters.h"
+#include "support/RemovedAtEnd.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,4 +38,29 @@ TEST(NativePath, EveryNameRoundTripsAndValidUtf8IsQtsOwn)
         EXPECT_EQ(name == QString::fromUtf8(c.bytes), c.utf8) << c.bytes.toHex().toStdString();
         EXPECT_EQ(NativePath::shown(name), c.shown) << c.bytes.toHex().toStdString();
     }
+}
+
+TEST(NativePath, AbsoluteNamesKeepTheBytesOfTheNameAndOfTheCurrentFolder)
+{
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/bad\xff";
+    const RemovedAtEnd removed(folder);
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QString before = QDir::currentPath();
+    ASSERT_EQ(::chdir(folder.constData()), 0);
+    const struct Case
+    {
+        QByteArray path;
+        QByteArray absolute;
+    } cases[] = {
+        {"Wood\xfe.skn", folder + "/Wood\xfe.skn"},
+        {"./sub/../Wood.skn", folder + "/Wood.skn"},
+        {"..", QFile::encodeName(dir.path())},
+        {"/tmp/x\xfe/./y", "/tmp/x\xfe/y"},
+    };
+    EXPECT_EQ(NativePath::encode(NativePath::currentFolder()), folder);
+    for (const Case &c : cases)
+        EXPECT_EQ(NativePath::encode(NativePath::absolute(NativePath::decode(c.path))), c.absolute)
+            << c.path.toStdString();
+    QDir::setCurrent(before);
 }
