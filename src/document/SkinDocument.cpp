@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <ranges>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -71,6 +72,14 @@ QString folderOf(const QString &fileName)
 QString errorText(const std::exception &e)
 {
     return QString::fromLocal8Bit(e.what());
+}
+
+// The slot as it is when its image is no longer the opened file's block.
+void forgetUnreadBlock(Image_t &image)
+{
+    image.UnreadBlock = false;
+    image.UnreadProblem.clear();
+    image.UnreadLine = 0;
 }
 
 // The slot as it is when its image comes from elsewhere than its source file, or none.
@@ -268,9 +277,11 @@ QString SkinDocument::OpenSkin(const QString &path)
     const OneChange change(*this);
     try {
         const QByteArray bytes = ReadFileBytes(path);
-        // Built before anything changes: a skin whose image is no bitmap keeps the
-        // document as it was. Gone once the slots have their copies of its images.
-        const Tarn_Skin model(bytes, QFileInfo(path).path(), path, 0);
+        const QList<QByteArray> text = SkinFormat::ReadTextPart(bytes);
+        // Gone once the slots have their copies of its images. An image that can't be read
+        // leaves its slot empty, and the skin opens to be mended.
+        const Tarn_Skin model(bytes, QFileInfo(path).path(), path, 0, Tarn_Skin::ImageFiles::Kept,
+                              Tarn_Skin::BrokenImages::Reported);
         for (Image_t &slot : m_slots) {
             const Bitmap *image = model.GetImage(slot.Kind);
             slot.Bitmap = image ? std::optional(*image) : std::nullopt;
@@ -278,8 +289,14 @@ QString SkinDocument::OpenSkin(const QString &path)
                 slot.TileCount = tileCountOf(*image);
             slot.FileName = model.GetImageFileName(slot.Kind);
             slot.Imbedded = slot.Bitmap && slot.FileName.isEmpty();
+            forgetUnreadBlock(slot);
             slot.UnreadBlock =
                 !slot.Imbedded && SkinFormat::hasBlock(bytes, blockMarker(slot.Kind));
+            if (slot.UnreadBlock && slot.FileName.isEmpty()) {
+                slot.UnreadProblem = model.imageProblem(slot.Kind);
+                slot.UnreadLine =
+                    SkinFormat::blockLine(bytes, blockMarker(slot.Kind)) - int(text.size());
+            }
             forgetSource(slot);
             if (slot.Bitmap && !slot.Imbedded)
                 slot.Source =
@@ -287,7 +304,7 @@ QString SkinDocument::OpenSkin(const QString &path)
         }
         m_fileName = NativePath::absolute(path);
         m_stamp = FileStamp::of(m_fileName);
-        resetText(SkinFormat::ReadTextPart(bytes));
+        resetText(text);
     } catch (const std::exception &e) {
         return errorText(e);
     }
@@ -331,6 +348,8 @@ void SkinDocument::Restore(const State &state)
         slot.FileName = saved.FileName;
         slot.Imbedded = saved.Bitmap && saved.Imbedded;
         slot.UnreadBlock = saved.UnreadBlock;
+        slot.UnreadProblem = saved.UnreadProblem;
+        slot.UnreadLine = saved.UnreadLine;
     }
     m_fileName = state.fileName;
     m_stamp = state.stamp;
@@ -377,7 +396,7 @@ QString SkinDocument::SaveSkin(const QString &path)
     rebaseImageKeys(keys);
     m_stamp = FileStamp::of(m_fileName);
     for (Image_t &slot : m_slots)
-        slot.UnreadBlock = false;
+        forgetUnreadBlock(slot);
     endTextStep();
     m_undo.setClean();
     notifyChanged();
@@ -482,7 +501,7 @@ QString SkinDocument::AssignImage(int kind, const QString &path, ImageImport::Lo
     }
     image.TileCount = tileCountOf(*image.Bitmap);
     image.FileName = image.Imbedded ? QString() : path;
-    image.UnreadBlock = false;
+    forgetUnreadBlock(image);
     image.Source = FileStamp::of(NativePath::absolute(path));
     image.SourceProblem.clear();
     changeSlot(kind, image, image.Imbedded ? QString() : RelativeImagePath(folder(), path));
@@ -494,7 +513,7 @@ void SkinDocument::ImbedImage(int kind)
     Image_t image = slot(kind);
     image.Imbedded = image.Bitmap.has_value();
     image.FileName.clear();
-    image.UnreadBlock = false;
+    forgetUnreadBlock(image);
     forgetSource(image);
     changeSlot(kind, image, {});
 }
@@ -523,7 +542,7 @@ void SkinDocument::RemoveBackground()
     image.Bitmap.reset();
     image.Imbedded = false;
     image.FileName.clear();
-    image.UnreadBlock = false;
+    forgetUnreadBlock(image);
     forgetSource(image);
     changeSlot(Background, image, {});
 }
@@ -551,12 +570,26 @@ QList<SkinFinding> SkinDocument::Validate() const
     const SkinOutline outline(text);
     QList<SkinFinding> findings;
     try {
-        // A save writes the strip's block right behind the text.
-        const int marker = slot(Strip).Imbedded ? static_cast<int>(text.size()) + 1 : 0;
+        // A save writes the strip's block right behind the text; one that could not be read
+        // stays where it was in the opened file.
+        const Image_t &strip = slot(Strip);
+        const int end = static_cast<int>(text.size());
+        const int marker = strip.Imbedded                   ? end + 1
+                           : !strip.UnreadProblem.isEmpty() ? end + strip.UnreadLine
+                                                            : 0;
         findings = SkinFindings::report(*model(text), outline, marker);
     } catch (const std::exception &e) {
         // An external image that is broken is a finding like any other.
         findings = {{errorText(e), 0, {}, SkinFinding::Error}};
+    }
+    // What the model could not tell, as the image was not there to read, and which the
+    // model's findings follow from.
+    for (const Image_t &image : std::views::reverse(m_slots)) {
+        if (image.UnreadProblem.isEmpty())
+            continue;
+        findings.removeIf([](const SkinFinding &f) { return f.severity == SkinFinding::Ok; });
+        findings.prepend({image.UnreadProblem, static_cast<int>(text.size()) + image.UnreadLine,
+                          QString::fromLatin1(image.KeyName), SkinFinding::Error});
     }
     findings += SkinLint::warnings(outline);
     for (const SkinFinding &note : imageNotes()) {

@@ -1,7 +1,9 @@
 #include "model/Tarn_Skin.h"
 
 #include "skin/AnsiText.h"
+#include "skin/BitmapError.h"
 #include "skin/FileBytes.h"
+#include "skin/FileReadError.h"
 #include "skin/ImagePath.h"
 #include "skin/ImageReaders.h"
 #include "skin/SkinFormat.h"
@@ -55,8 +57,8 @@ Tarn_Skin::Tarn_Skin(const QString &fileName, int blendWeight)
 }
 
 Tarn_Skin::Tarn_Skin(QByteArray skinFile, const QString &imageFolder, const QString &fileName,
-                     int blendWeight, ImageFiles images)
-    : FileName(fileName), BlendWeight(clampedWeight(blendWeight))
+                     int blendWeight, ImageFiles images, BrokenImages broken)
+    : FileName(fileName), BlendWeight(clampedWeight(blendWeight)), Broken(broken)
 {
     ResetTileIndices();
     LoadFile(std::move(skinFile), imageFolder, images);
@@ -114,12 +116,12 @@ void Tarn_Skin::LoadFile(QByteArray skinFile, const QString &imageFolder, ImageF
 void Tarn_Skin::Load(IniText ini, const QString &imageFolder, const EmbeddedImage &embedded)
 {
     Ini = std::move(ini);
-    Image = ReadImage(imageFolder, 0, embedded);
+    Image = ReadImageOrProblem(imageFolder, 0, embedded);
     if (!Image) {
         AddMessage(u"No imbedded or external image"_s, ImageKey);
         return;
     }
-    Background = ReadImage(imageFolder, 1, embedded);
+    Background = ReadImageOrProblem(imageFolder, 1, embedded);
 
     if (Image->bitsPerPixel() != 24 && Image->bitsPerPixel() != 32)
         AddMessage(u"Color depth is less than 24 bit"_s, ImageKey);
@@ -149,6 +151,24 @@ std::optional<Bitmap> Tarn_Skin::ReadImage(const QString &imageFolder, int kind,
     if (value.isEmpty())
         return embedded(kind);
     return LoadImageFile(ResolveImagePath(imageFolder, AnsiText::toText(value)));
+}
+
+std::optional<Bitmap> Tarn_Skin::ReadImageOrProblem(const QString &imageFolder, int kind,
+                                                    const EmbeddedImage &embedded)
+{
+    auto problem = [&](const std::exception &e) {
+        if (Broken == BrokenImages::Thrown)
+            throw;
+        ImageProblems.at(std::size_t(kind)) = QString::fromLocal8Bit(e.what());
+        return std::optional<Bitmap>();
+    };
+    try {
+        return ReadImage(imageFolder, kind, embedded);
+    } catch (const BitmapError &e) {
+        return problem(e);
+    } catch (const FileReadError &e) {
+        return problem(e);
+    }
 }
 
 void Tarn_Skin::ReadTransparency()

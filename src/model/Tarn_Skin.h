@@ -52,12 +52,21 @@ public:
         Dropped // nothing: the strip is decoded over the bytes' own buffer
     };
 
+    // What a load does with image data that is no valid bitmap, or an image file that can't
+    // be read.
+    enum class BrokenImages
+    {
+        Thrown,  // throws, as any load that checks a skin
+        Reported // loads on without the image; imageProblem() says why
+    };
+
     // Loads a skin from the bytes of a skin file, finding its external images in
     // `imageFolder`. `fileName` only names the skin in messages. With ImageFiles::Dropped
     // and bytes that no one else holds (moved in), the strip's pixels take over the bytes'
     // buffer and the load's peak memory is about the file's size: the checker loads so.
     Tarn_Skin(QByteArray skinFile, const QString &imageFolder, const QString &fileName,
-              int blendWeight, ImageFiles images = ImageFiles::Kept);
+              int blendWeight, ImageFiles images = ImageFiles::Kept,
+              BrokenImages broken = BrokenImages::Thrown);
 
     // Loads a skin from its text lines and the bitmaps of its embedded images (null where
     // there is none): what a skin file of them would load as, without composing one.
@@ -75,6 +84,10 @@ public:
 
     // The tile strip (kind 0) or the background (kind 1), or null.
     const Bitmap *GetImage(int kind) const;
+
+    // Why the image of `kind` could not be read (BrokenImages::Reported): the error that
+    // would have been thrown; empty when it was read or is absent.
+    const QString &imageProblem(int kind) const { return ImageProblems.at(std::size_t(kind)); }
 
     // The value of "Image_File" (kind 0) or "Background_File" (kind 1) as the file holds
     // it; empty when absent, and for a file that doesn't exist.
@@ -138,6 +151,8 @@ private:
 
     void ResetTileIndices();
     void LoadFile(QByteArray skinFile, const QString &imageFolder, ImageFiles images);
+    std::optional<Bitmap> ReadImageOrProblem(const QString &imageFolder, int kind,
+                                             const EmbeddedImage &embedded);
     void Load(IniText ini, const QString &imageFolder, const EmbeddedImage &embedded);
     std::optional<Bitmap> ReadImage(const QString &imageFolder, int kind,
                                     const EmbeddedImage &embedded) const;
@@ -176,6 +191,8 @@ private:
     int ScaledWallTopY = 0;
     int OutsideTile = NoTile;
     int BlendWeight;
+    BrokenImages Broken = BrokenImages::Thrown;
+    std::array<QString, 2> ImageProblems;
     qint8 LastDirection = Right;
     QString Title;
     QString Copyright;

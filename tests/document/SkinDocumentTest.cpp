@@ -464,3 +464,63 @@ TEST(DocumentOwner, ASaveKeepsTheFilesOwnerAndEveryLink)
         EXPECT_EQ(status.st_gid, 8765u);
     }
 }
+
+// A block whose data is no bitmap leaves its slot empty: the skin still opens, to be
+// mended, and the finding points at the block.
+TEST(DocumentBrokenBlock, ASkinWhoseImageIsNoBitmapOpensAndSaysWhereAndWhy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Wood.skn"_s);
+    const QList<QByteArray> text = validSkinText();
+    const int lines = static_cast<int>(text.size());
+    const QByteArray garbage = "!@#$%^&*()\r\n";
+    struct Case
+    {
+        QByteArray file;
+        int kind;
+        int markerLine;
+        QList<SkinFinding> findings;
+    };
+    const QString notValid = u"Bitmap image is not valid"_s;
+    const Case cases[] = {
+        {makeSkin(text) + "[IMAGE]\r\n" + garbage + "[END]\r\n",
+         SkinDocument::Strip,
+         lines + 1,
+         {{u"embedded image: "_s + notValid, lines + 1, u"Image_File"_s, SkinFinding::Error},
+          {u"No imbedded or external image"_s, lines + 1, u"Image_File"_s, SkinFinding::Error}}},
+        {makeSkin(text, Strip).replace("[END]\r\n", "[BACKGROUND]\r\n" + garbage + "[END]\r\n"),
+         SkinDocument::Background,
+         lines + 1 + static_cast<int>(blockLines(Strip).count('\n')) + 1,
+         {}},
+    };
+    for (const Case &c : cases) {
+        writeFile(path, c.file);
+        SkinDocument document;
+        ASSERT_EQ(document.OpenSkin(path), QString());
+        EXPECT_EQ(document.lines().size(), lines);
+        EXPECT_FALSE(document.slot(c.kind).Bitmap.has_value());
+        EXPECT_EQ(document.slotText(c.kind), u"No Image"_s);
+        QList<SkinFinding> expected = c.findings;
+        if (expected.isEmpty())
+            expected = {{u"embedded background: "_s + notValid, c.markerLine, u"Background_File"_s,
+                         SkinFinding::Error}};
+        EXPECT_EQ(document.Validate(), expected);
+        EXPECT_EQ(document.SaveQuestions(path).size(), 1) << "a save asks before it drops it";
+        EXPECT_EQ(readFile(path), c.file) << "opening changes nothing";
+
+        if (c.kind == SkinDocument::Strip) {
+            writeFile(dir.filePath(u"art.bmp"_s), Strip);
+            ASSERT_EQ(document.AssignImage(c.kind, dir.filePath(u"art.bmp"_s)), QString());
+        } else {
+            document.RemoveBackground();
+        }
+        EXPECT_EQ(document.SaveQuestions(path), QStringList());
+        EXPECT_EQ(document.Validate().first().message, u"Skin is OK"_s);
+        ASSERT_EQ(document.SaveSkin(path), QString());
+        QList<QByteArray> saved = text;
+        if (c.kind == SkinDocument::Strip)
+            saved.insert(saved.indexOf("[DESCRIPTION]"), "Image_File=art.bmp");
+        EXPECT_EQ(readFile(path),
+                  c.kind == SkinDocument::Strip ? makeSkin(saved) : makeSkin(saved, Strip));
+    }
+}

@@ -20,16 +20,18 @@ TEST_F(EditorBadInput, OpenShowsTheFindingsOrKeepsTheDocument)
         SCOPED_TRACE(input.name.toStdString());
         start();
         type(u"mine"_s);
-        const bool loads = input.openError().isEmpty();
-        const QByteArray onDisk = loads ? readFile(input.skin) : QByteArray();
+        const bool opens = !input.refusedByOpen();
+        const QByteArray onDisk = opens ? readFile(input.skin) : QByteArray();
         dialogs.files = {input.skin};
         dialogs.answers = {UserDialogs::Answer::No};
         trigger("Open");
         const QStringList messages = dialogs.takeMessages();
-        if (loads) {
+        if (opens) {
             EXPECT_EQ(messages, QStringList());
-            EXPECT_EQ(status().section(u'\n', 0, 0),
-                      input.finding.isEmpty() ? u"Skin is OK"_s : input.finding);
+            const QString first = !input.error.isEmpty()    ? input.error
+                                  : input.finding.isEmpty() ? u"Skin is OK"_s
+                                                            : input.finding;
+            EXPECT_EQ(status().section(u'\n', 0, 0), first);
             EXPECT_EQ(main->skinFileName(), input.skin);
             EXPECT_EQ(readFile(input.skin), onDisk) << "opening changes no file";
         } else {

@@ -19,6 +19,9 @@ struct BadInput
     // What the editor's Open and the checker say instead of a finding: the refusal, or
     // else the error.
     QString openError() const { return refusal.isEmpty() ? error : refusal; }
+    // Whether the editor's Open refuses it: a skin whose image alone can't be read opens,
+    // to be mended, with that image's error as its first finding.
+    bool refusedByOpen() const { return !refusal.isEmpty() || error.startsWith(skin); }
 };
 
 // A 1-bit BMP file whose palette has 256 colours, of which the depth uses two.
