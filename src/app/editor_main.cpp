@@ -74,8 +74,8 @@ int main(int argc, char **argv)
         const QString startDir = QDir::currentPath();
         // The program's folder is the current one, as on the desktop it was made for.
         QDir::setCurrent(exeDir);
-        Main = std::make_unique<TMain>(
-            TMain::Environment{exeDir, startDir, options.arguments, &dialogs, &StartDetached});
+        Main = std::make_unique<TMain>(TMain::Environment{
+            exeDir, startDir, options.arguments, &dialogs, &StartDetached, &OpenWithDesktop});
         QObject::connect(Main.get(), &TMain::closed, &app, &QApplication::quit);
         FirstPaintExit::installIfAsked(*Main->findChild<QPlainTextEdit *>(QStringLiteral("Edit")));
         Main->show();

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -212,6 +213,26 @@ TEST_F(Desktop, HelpOpensTheBrowserAtTheItem)
     trigger("Content1");
     EXPECT_TRUE(started.isEmpty()) << "no page, no browser, no message";
     EXPECT_EQ(dialogs.takeMessages(), QStringList());
+}
+
+TEST_F(Desktop, HelpWithoutABrowserSaysSoAndNamesThePage)
+{
+    writeFile(exeDir.filePath(u"help/index.htm"_s), "<html></html>");
+    const QByteArray path = qgetenv("PATH");
+    const QTemporaryDir noPrograms;
+    qputenv("PATH", noPrograms.path().toLocal8Bit());
+    start();
+    trigger("Content1");
+    qputenv("PATH", path);
+    const QString page = exeDir.filePath(u"help/index.htm"_s);
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(openedWithDesktop, QStringList{u"file://"_s + page + u"?item=2000"_s})
+        << "the desktop is asked last";
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, u"message"_s);
+    EXPECT_EQ(dialogs.shown[0].text, u"No web browser was found to show the help page "_s + page);
+    EXPECT_EQ(dialogs.shown[0].title, u"Error"_s);
+    EXPECT_TRUE(dialogs.shown[0].overShownWindow);
 }
 
 // Every topic the window can ask for, its commands' and menus' included, has its page.

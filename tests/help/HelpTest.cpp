@@ -28,11 +28,20 @@ void writeScript(const QString &path, const QByteArray &body)
 struct Recorder
 {
     QList<QStringList> started;
+    QStringList openedWithDesktop;
+    bool desktopOpens = false;
     ProgramStarter starter()
     {
         return [this](const QString &program, const QStringList &arguments) {
             started.append(QStringList{program} + arguments);
             return true;
+        };
+    }
+    DesktopOpener desktop()
+    {
+        return [this](const QString &url) {
+            openedWithDesktop.append(url);
+            return desktopOpens;
         };
     }
 };
@@ -97,7 +106,7 @@ TEST(BrowserLauncher, TakesTheBrowserVariableFirst)
     environment.insert(u"PATH"_s, bin.path());
     environment.insert(u"BROWSER"_s, u"missing-browser:fake-browser --new %s"_s);
     Recorder recorder;
-    EXPECT_TRUE(BrowserLauncher(recorder.starter(), environment).open(Url));
+    EXPECT_TRUE(BrowserLauncher(recorder.starter(), recorder.desktop(), environment).open(Url));
     EXPECT_EQ(recorder.started,
               (QList<QStringList>{{bin.filePath(u"fake-browser"_s), u"--new"_s, Url}}));
 }
@@ -116,22 +125,49 @@ TEST(BrowserLauncher, StartsTheDefaultBrowsersDesktopEntry)
     environment.insert(u"XDG_DATA_HOME"_s, root.filePath(u"data"_s));
     environment.insert(u"XDG_DATA_DIRS"_s, root.filePath(u"none"_s));
     Recorder recorder;
-    EXPECT_TRUE(BrowserLauncher(recorder.starter(), environment).open(Url));
+    EXPECT_TRUE(BrowserLauncher(recorder.starter(), recorder.desktop(), environment).open(Url));
     EXPECT_EQ(recorder.started,
               (QList<QStringList>{{root.filePath(u"Browser Dir/browse"_s), u"--private"_s, Url}}));
 }
 
-TEST(BrowserLauncher, FallsBackToAKnownBrowserOrNothing)
+// Without BROWSER and a default browser: a browser by name, then the generic openers, and
+// the desktop's own opener when none of them is on PATH.
+TEST(BrowserLauncher, FallsBackToAKnownBrowserThenTheGenericOpenersThenTheDesktop)
 {
-    QTemporaryDir bin;
-    QProcessEnvironment environment;
-    environment.insert(u"PATH"_s, bin.path());
-    Recorder recorder;
-    EXPECT_FALSE(BrowserLauncher(recorder.starter(), environment).open(Url));
-    EXPECT_TRUE(recorder.started.isEmpty());
-    writeScript(bin.filePath(u"chromium"_s), "exit 0\n");
-    EXPECT_TRUE(BrowserLauncher(recorder.starter(), environment).open(Url));
-    EXPECT_EQ(recorder.started, (QList<QStringList>{{bin.filePath(u"chromium"_s), Url}}));
+    const struct
+    {
+        QStringList onPath;
+        QString started; // none: the desktop is asked
+    } cases[] = {
+        {{u"chromium"_s, u"xdg-open"_s, u"www-browser"_s}, u"chromium"_s},
+        {{u"xdg-open"_s, u"sensible-browser"_s, u"www-browser"_s}, u"xdg-open"_s},
+        {{u"sensible-browser"_s, u"www-browser"_s}, u"sensible-browser"_s},
+        {{u"www-browser"_s}, u"www-browser"_s},
+        {{}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.onPath.join(u' ').toStdString());
+        QTemporaryDir bin;
+        for (const QString &program : c.onPath)
+            writeScript(bin.filePath(program), "exit 0\n");
+        QProcessEnvironment environment;
+        environment.insert(u"PATH"_s, bin.path());
+        for (const bool desktopOpens : {false, true}) {
+            Recorder recorder;
+            recorder.desktopOpens = desktopOpens;
+            const bool opened =
+                BrowserLauncher(recorder.starter(), recorder.desktop(), environment).open(Url);
+            if (c.started.isEmpty()) {
+                EXPECT_TRUE(recorder.started.isEmpty());
+                EXPECT_EQ(recorder.openedWithDesktop, QStringList{Url});
+                EXPECT_EQ(opened, desktopOpens);
+            } else {
+                EXPECT_EQ(recorder.started, (QList<QStringList>{{bin.filePath(c.started), Url}}));
+                EXPECT_TRUE(recorder.openedWithDesktop.isEmpty());
+                EXPECT_TRUE(opened);
+            }
+        }
+    }
 }
 
 TEST(BrowserLauncher, ARealBrowserGetsTheWholeUrlAsOneArgument)
@@ -143,7 +179,9 @@ TEST(BrowserLauncher, ARealBrowserGetsTheWholeUrlAsOneArgument)
     QProcessEnvironment environment;
     environment.insert(u"PATH"_s, bin.path());
     environment.insert(u"BROWSER"_s, bin.filePath(u"recorder"_s));
-    EXPECT_TRUE(BrowserLauncher(&StartDetached, environment).open(Url));
+    EXPECT_TRUE(BrowserLauncher(
+                    &StartDetached, [](const QString &) { return false; }, environment)
+                    .open(Url));
     for (int i = 0; i < 100 && !QFile::exists(log); ++i)
         QThread::msleep(50);
     EXPECT_EQ(readFile(log), Url.toUtf8() + "\n");
