@@ -902,7 +902,7 @@ void TMain::ApplicationEvents1Help(quint16 command, qint32 data, bool &callHelp)
 
 void TMain::ShowHelpItem(qint32 item)
 {
-    const QString page = HelpRouting::HelpPage(Env.exeDir);
+    const QString page = HelpRouting::HelpPage(Env.exeDir, item);
     if (QFileInfo(page).isFile() && !openUrl(HelpRouting::HelpUrl(Env.exeDir, item)))
         error(u"No web browser was found to show the help page "_s +
               QDir::toNativeSeparators(page));

@@ -1,5 +1,6 @@
 #include "desktop/BrowserLauncher.h"
 #include "desktop/DesktopEntry.h"
+#include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
 #include "support/QtPrinters.h"
@@ -46,19 +47,43 @@ struct Recorder
     }
 };
 
-const QString Url = u"file:///opt/Skin Tool/help/index.htm?item=4103"_s;
+const QString Url = u"file:///opt/Skin Tool/help/file-open.htm"_s;
 
 } // namespace
 
-TEST(HelpRouting, UrlKeepsThePathAsItIs)
+TEST(HelpRouting, UrlIsTheTopicsOwnPageWithThePathAsItIs)
 {
-    EXPECT_EQ(HelpRouting::HelpUrl(u"C:\\Tools\\Skin\\"_s, 4103),
-              u"file:///C:/Tools/Skin/help/index.htm?item=4103"_s);
-    EXPECT_EQ(HelpRouting::HelpUrl(u"C:\\Program Files\\Skin Tool\\"_s, 4000),
-              u"file:///C:/Program Files/Skin Tool/help/index.htm?item=4000"_s);
-    EXPECT_EQ(HelpRouting::HelpUrl(u"/home/ann/Skin Tool/"_s, 2000),
-              u"file:///home/ann/Skin Tool/help/index.htm?item=2000"_s);
-    EXPECT_EQ(HelpRouting::HelpUrl(u"/x/"_s, -5), u"file:///x/help/index.htm?item=-5"_s);
+    const struct
+    {
+        QString exeDir;
+        int item;
+        QString url;
+    } cases[] = {
+        {u"C:\\Tools\\Skin\\"_s, 4103, u"file:///C:/Tools/Skin/help/file-open.htm"_s},
+        {u"C:\\Program Files\\Skin Tool\\"_s, 4000,
+         u"file:///C:/Program Files/Skin Tool/help/main-window.htm"_s},
+        {u"/home/ann/Skin Tool/"_s, 2000, u"file:///home/ann/Skin Tool/help/contents.htm"_s},
+        {u"/x/"_s, 4301, u"file:///x/help/help-content.htm"_s},
+        {u"/x/"_s, -5, u"file:///x/help/contents.htm"_s},
+        {u"/x/"_s, 0, u"file:///x/help/contents.htm"_s},
+        {u"/x/"_s, 4999, u"file:///x/help/contents.htm"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HelpRouting::HelpUrl(c.exeDir, c.item), c.url) << c.item;
+}
+
+// The table that the program and the index page share names a page that ships for every
+// help context.
+TEST(HelpRouting, EveryHelpContextHasItsPage)
+{
+    QStringList pages;
+    for (const HelpContexts::Topic &topic : HelpContexts::Topics) {
+        const QString page = HelpRouting::TopicPage(topic.context);
+        EXPECT_EQ(page, QString::fromLatin1(topic.page)) << topic.context << " is found";
+        EXPECT_TRUE(QFile::exists(projectPath(u"data/help/"_s + page))) << page.toStdString();
+        pages.append(page);
+    }
+    EXPECT_TRUE(pages.contains(u"file-open.htm"_s));
 }
 
 TEST(DesktopEntry, ExecExpansion)
