@@ -12,7 +12,8 @@ class EditorOptions
 public:
     using Action = CommandLine::Outcome; // Run: edit
 
-    // The arguments after the program's name, Qt's own options already taken out.
+    // The arguments after the program's name, as given: Qt's own options (-style fusion,
+    // -reverse ...) are accepted and left out of `arguments`.
     static EditorOptions parse(const QStringList &arguments);
 
     Action action = CommandLine::Run;

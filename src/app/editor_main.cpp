@@ -1,4 +1,5 @@
 #include "app/EditorOptions.h"
+#include "app/WindowSystemStart.h"
 #include "desktop/BrowserLauncher.h"
 #include "desktop/FileAssociation.h"
 #include "editor/DeferredIconStyle.h"
@@ -55,14 +56,14 @@ static int answer(const EditorOptions &options)
 int main(int argc, char **argv)
 {
     InstallQuietMessageHandler();
-    // --help and --version need no display, which the application does.
-    if (const EditorOptions early = EditorOptions::parse(argumentsOf(argc, argv));
-        early.action == CommandLine::Help || early.action == CommandLine::Version)
-        return answer(early);
-    QApplication app(argc, argv); // takes its own options out of argv
+    // The command line is judged before the window system starts: help, the version and
+    // a usage error need no display.
     const EditorOptions options = EditorOptions::parse(argumentsOf(argc, argv));
     if (options.action != CommandLine::Run)
         return answer(options);
+    InstallWindowSystemStartHandler("tarnby-skintool");
+    QApplication app(argc, argv); // takes its own options out of argv
+    InstallQuietMessageHandler();
     QApplication::setApplicationName(QStringLiteral("Tarnby Skin Tool"));
     QApplication::setApplicationVersion(QLatin1StringView(ProgramVersion));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -73,8 +74,8 @@ int main(int argc, char **argv)
         const QString startDir = NativePath::currentFolder();
         // The program's folder is the current one, as on the desktop it was made for.
         QDir::setCurrent(exeDir);
-        Main = std::make_unique<TMain>(
-            TMain::Environment{exeDir, startDir, options.arguments, &dialogs, &StartDetached});
+        Main = std::make_unique<TMain>(TMain::Environment{
+            exeDir, startDir, options.arguments, &dialogs, &StartDetached, &OpenWithDesktop});
         QObject::connect(Main.get(), &TMain::closed, &app, &QApplication::quit);
         FirstPaintExit::installIfAsked(*Main->findChild<QPlainTextEdit *>(QStringLiteral("Edit")));
         Main->show();

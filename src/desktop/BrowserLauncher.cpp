@@ -2,11 +2,13 @@
 
 #include "desktop/DesktopEntry.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -15,13 +17,21 @@ bool StartDetached(const QString &program, const QStringList &arguments)
     return QProcess::startDetached(program, arguments);
 }
 
-BrowserLauncher::BrowserLauncher(ProgramStarter start, QProcessEnvironment environment)
-    : m_start(std::move(start)), m_environment(std::move(environment))
+bool OpenWithDesktop(const QString &url)
+{
+    return QDesktopServices::openUrl(QUrl(url));
+}
+
+BrowserLauncher::BrowserLauncher(ProgramStarter start, DesktopOpener openWithDesktop,
+                                 QProcessEnvironment environment)
+    : m_start(std::move(start)), m_openWithDesktop(std::move(openWithDesktop)),
+      m_environment(std::move(environment))
 {}
 
 bool BrowserLauncher::open(const QString &url) const
 {
-    return fromBrowserVariable(url) || fromDefaultBrowser(url) || fromKnownBrowsers(url);
+    return fromBrowserVariable(url) || fromDefaultBrowser(url) || fromKnownBrowsers(url) ||
+           m_openWithDesktop(url);
 }
 
 QString BrowserLauncher::findProgram(const QString &name) const
@@ -120,9 +130,12 @@ QString BrowserLauncher::findDesktopFile(const QString &desktopId) const
 
 bool BrowserLauncher::fromKnownBrowsers(const QString &url) const
 {
-    for (const char *name : {"x-www-browser", "firefox", "firefox-esr", "chromium",
-                             "chromium-browser", "google-chrome", "google-chrome-stable",
-                             "brave-browser", "epiphany", "falkon", "konqueror"}) {
+    // Then the generic openers, which pass the URL on to what the system picks; the text
+    // browser last, as it needs a terminal.
+    for (const char *name :
+         {"x-www-browser", "firefox", "firefox-esr", "chromium", "chromium-browser",
+          "google-chrome", "google-chrome-stable", "brave-browser", "epiphany", "falkon",
+          "konqueror", "xdg-open", "sensible-browser", "www-browser"}) {
         if (startCommand({QString::fromLatin1(name), url}))
             return true;
     }

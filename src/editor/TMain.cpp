@@ -902,13 +902,15 @@ void TMain::ApplicationEvents1Help(quint16 command, qint32 data, bool &callHelp)
 
 void TMain::ShowHelpItem(qint32 item)
 {
-    if (QFileInfo(HelpRouting::HelpPage(Env.exeDir)).isFile())
-        openUrl(HelpRouting::HelpUrl(Env.exeDir, item));
+    const QString page = HelpRouting::HelpPage(Env.exeDir, item);
+    if (QFileInfo(page).isFile() && !openUrl(HelpRouting::HelpUrl(Env.exeDir, item)))
+        error(u"No web browser was found to show the help page "_s +
+              QDir::toNativeSeparators(page));
 }
 
-void TMain::openUrl(const QString &url)
+bool TMain::openUrl(const QString &url)
 {
-    BrowserLauncher(Env.startProgram).open(url);
+    return BrowserLauncher(Env.startProgram, Env.openWithDesktop).open(url);
 }
 
 void TMain::Content1Click()

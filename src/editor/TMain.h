@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/DesktopOpener.h"
 #include "desktop/ProgramStarter.h"
 #include "document/AutoRecovery.h"
 #include "document/SkinDocument.h"
@@ -39,7 +40,8 @@ public:
         QString startDir;      // the current folder the program was started from
         QStringList arguments; // the command line after the program's path
         UserDialogs *dialogs;
-        ProgramStarter startProgram; // for the browser and the desktop's tools
+        ProgramStarter startProgram;   // for the browser and the desktop's tools
+        DesktopOpener openWithDesktop; // when no browser can be started by name
     };
 
     // The window's size until the user gives it another.
@@ -154,7 +156,7 @@ private:
 
     QString dialogFolder() const;
     void helpRequested(const QAction *highlighted);
-    void openUrl(const QString &url);
+    bool openUrl(const QString &url);
 
     // Runs a command; an error that escapes it is shown, and the program goes on.
     void guarded(const std::function<void()> &command);

@@ -9,19 +9,28 @@ using namespace Qt::StringLiterals;
 
 namespace HelpRouting {
 
-QString HelpPage(const QString &exeDir)
+QString TopicPage(int item)
 {
-    return exeDir + u"help/index.htm"_s;
+    for (const HelpContexts::Topic &topic : HelpContexts::Topics) {
+        if (topic.context == item)
+            return QString::fromLatin1(topic.page);
+    }
+    return TopicPage(HelpContexts::Contents);
+}
+
+QString HelpPage(const QString &exeDir, int item)
+{
+    return exeDir + u"help/"_s + TopicPage(item);
 }
 
 QString HelpUrl(const QString &exeDir, int item)
 {
-    QString path = HelpPage(exeDir);
+    QString path = HelpPage(exeDir, item);
     path.replace(u'\\', u'/');
     // The path of a Unix folder starts with "/", which stands for the third one.
     if (path.startsWith(u'/'))
         path.remove(0, 1);
-    return "file:///"_L1 + path + "?item="_L1 + QString::number(item);
+    return "file:///"_L1 + path;
 }
 
 int HelpContextFor(const QAction *highlighted)

@@ -4,8 +4,8 @@
 
 class QAction;
 
-// Help requests end in one page, help/index.htm beside the program, which is given the
-// topic as "?item=" and a number.
+// A help request opens its topic's own page in the folder help/ beside the program, so
+// that a browser without scripts shows it too.
 namespace HelpRouting {
 
 // The numbers of the help commands that reach the help event.
@@ -18,11 +18,15 @@ enum Command : quint16
     HELP_KEY = 0x0101,
 };
 
-// The help page beside a program in `exeDir` (which ends in a separator).
-QString HelpPage(const QString &exeDir);
+// The page of a help topic, as it is named in the help folder; the contents page for a
+// topic that has none.
+QString TopicPage(int item);
 
-// "file:///" + the page's path with "\" turned into "/" + "?item=" + the item; nothing
-// else escaped, so spaces stay spaces.
+// The page of a help topic beside a program in `exeDir` (which ends in a separator).
+QString HelpPage(const QString &exeDir, int item);
+
+// "file:///" + the path of that page with "\" turned into "/"; nothing else escaped, so
+// spaces stay spaces.
 QString HelpUrl(const QString &exeDir, int item);
 
 // The topic of F1: the help context of the highlighted menu item, or of its menu when the

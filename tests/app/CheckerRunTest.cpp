@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -16,6 +17,15 @@ namespace {
 QString golden(const QString &name)
 {
     return QString::fromUtf8(readFile(projectPath(u"tests/app/golden/"_s + name)));
+}
+
+// This process's environment without a display, as in a terminal without a desktop.
+QProcessEnvironment withoutADisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    return environment;
 }
 
 // A folder of skins with every kind of result: OK, findings, long lines, files that can't
@@ -67,26 +77,70 @@ TEST(CheckerCommandLine, PrintsHelpAndVersionOnStandardOutput)
     EXPECT_EQ(version.exitCode, 0);
 }
 
-TEST(CheckerCommandLine, TheEditorAnswersHelpAndVersionWithoutADisplay)
+// What the editor's command line gets without a display: help, the version and a usage
+// error as with one; Qt's own options are no usage error; and a window system that can't
+// start is one line that says so, not an abort.
+TEST(CheckerCommandLine, TheEditorAnswersItsCommandLineWithoutADisplay)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
-        environment.remove(name);
+    const QString unknownFrob =
+        QRegularExpression::escape(u"tarnby-skintool: Unknown option 'frob'.\n"
+                                   "Usage: tarnby-skintool [options] [FILE]\n"
+                                   "Try 'tarnby-skintool --help' for more information.\n"_s);
+    const QString cannotStart = u"tarnby-skintool: cannot start the window system: "_s;
+    const QString anyReason = u"\\S[^\\n]*\\n"_s;
     const struct
     {
-        QString option;
+        QStringList arguments;
         QString out;
-    } cases[] = {{u"--help"_s, golden(u"tarnby-skintool.help"_s)},
-                 {u"--version"_s, u"tarnby-skintool " TARNBY_VERSION "\n"_s}};
+        QString err; // a pattern for the whole of it
+        int exitCode;
+    } cases[] = {
+        {{u"--help"_s}, golden(u"tarnby-skintool.help"_s), {}, 0},
+        {{u"--version"_s}, u"tarnby-skintool " TARNBY_VERSION "\n"_s, {}, 0},
+        {{u"--frob"_s}, {}, unknownFrob, 2},
+        {{u"-style"_s, u"fusion"_s, u"-reverse"_s, u"a.skn"_s, u"--frob"_s}, {}, unknownFrob, 2},
+        {{u"a.skn"_s}, {}, cannotStart + anyReason, 2},
+        {{u"-style"_s, u"fusion"_s, u"-reverse"_s, u"-stylesheet"_s, u"x.qss"_s, u"a.skn"_s},
+         {},
+         cannotStart + anyReason,
+         2},
+        {{u"-platform"_s, u"nosuch"_s}, {}, cannotStart + u"[^\\n]*\"nosuch\"[^\\n]*\\n"_s, 2},
+    };
+    QTemporaryDir dir;
     for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         QProcess editor;
-        editor.setProcessEnvironment(environment);
-        editor.start(QStringLiteral(TARNBY_EDITOR), {c.option});
-        ASSERT_TRUE(editor.waitForFinished(30000));
-        EXPECT_EQ(QString::fromUtf8(editor.readAllStandardOutput()), c.out);
-        EXPECT_EQ(editor.readAllStandardError(), QByteArray());
-        EXPECT_EQ(editor.exitCode(), 0);
+        editor.setProcessEnvironment(withoutADisplay());
+        const ProgramRun run =
+            runProgram(editor, QStringLiteral(TARNBY_EDITOR), c.arguments, dir.path());
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_TRUE(QRegularExpression(QRegularExpression::anchoredPattern(c.err))
+                        .match(run.err)
+                        .hasMatch())
+            << run.err.toStdString();
+        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << "no abort";
+        EXPECT_EQ(run.exitCode, c.exitCode);
     }
+}
+
+// Qt's own options still reach Qt: -platform starts the editor without a display.
+TEST(CheckerCommandLine, TheEditorTakesQtsOwnOptions)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(u"wood.skn"_s), makeSkin(validSkinText(), makeStripBmp(4, 8)));
+    QProcessEnvironment environment = withoutADisplay();
+    environment.insert(u"TARNBY_QUIT_AFTER_FIRST_PAINT"_s, u"1"_s);
+    QProcess editor;
+    editor.setProcessEnvironment(environment);
+    const ProgramRun run =
+        runProgram(editor, QStringLiteral(TARNBY_EDITOR),
+                   {u"-platform"_s, u"offscreen"_s, u"-style"_s, u"fusion"_s, u"-reverse"_s,
+                    u"-stylesheet"_s, u"none.qss"_s, u"wood.skn"_s},
+                   dir.path());
+    EXPECT_TRUE(QRegularExpression(u"^[0-9]+\\n$"_s).match(run.out).hasMatch())
+        << "the window painted the skin: " << run.out.toStdString();
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(run.exitCode, 0);
 }
 
 TEST_F(SkinPack, ParallelOutputIsByteForByteTheSerialOne)

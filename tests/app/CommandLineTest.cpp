@@ -146,10 +146,18 @@ TEST(EditorOptions, OpensOneOptionalFileAndAnswersHelpAndVersion)
         {{NativePath::decode("bad\xff.skn")}, A::Run, {NativePath::decode("bad\xff.skn")}, {}},
         {{u"-v"_s}, A::Version, {}, u"tarnby-skintool " TARNBY_VERSION "\n"_s},
         {{u"a.skn"_s, u"--version"_s}, A::Version, {}, u"tarnby-skintool " TARNBY_VERSION "\n"_s},
-        {{u"-reverse"_s, u"-stylesheet"_s, u"x.qss"_s},
+        // Qt's own options, taken before Qt has taken them out: never -r -e -v ..., and
+        // their values are no file.
+        {{u"-reverse"_s, u"-stylesheet"_s, u"x.qss"_s}, A::Run, {}, {}},
+        {{u"-style=fusion"_s, u"-platform"_s, u"offscreen"_s, u"a.skn"_s},
+         A::Run,
+         {u"a.skn"_s},
+         {}},
+        {{u"--style"_s, u"fusion"_s, u"-widgetcount"_s, u"a.skn"_s}, A::Run, {u"a.skn"_s}, {}},
+        {{u"a.skn"_s, u"-style"_s},
          A::UsageError,
          {},
-         u"tarnby-skintool: Unknown options: reverse, stylesheet.\n"
+         u"tarnby-skintool: Missing value after '-style'.\n"
          "Usage: tarnby-skintool [options] [FILE]\n"
          "Try 'tarnby-skintool --help' for more information.\n"_s},
         {{u"--bogus"_s, u"a.skn"_s},

@@ -43,10 +43,14 @@ int main(int argc, char **argv)
     NoDialogs dialogs;
     const QString skin = QString::fromLocal8Bit(argv[1]);
     const QString folder = QFileInfo(skin).path();
-    TMain main(TMain::Environment{
-        folder + u'/', folder, {skin}, &dialogs, [](const QString &, const QStringList &) {
-            return true;
-        }});
+    TMain main(TMain::Environment{folder + u'/',
+                                  folder,
+                                  {skin},
+                                  &dialogs,
+                                  [](const QString &, const QStringList &) { return true; },
+                                  [](const QString &) {
+                                      return true;
+                                  }});
     main.show();
     // Generous: it runs under the sanitizers on a shared machine too.
     constexpr int Timeout = 20000; // ms

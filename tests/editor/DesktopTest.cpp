@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -21,15 +22,26 @@ class Desktop : public EditorFixture
 protected:
     void TearDown() override { qunsetenv("BROWSER"); }
 
-    // A help page in the program's folder and a browser that the BROWSER variable names.
+    // The help pages in the program's folder and a browser that the BROWSER variable names.
     QString installHelpAndBrowser()
     {
-        writeFile(exeDir.filePath(u"help/index.htm"_s), "<html></html>");
+        installHelp();
         const QString browser = exeDir.filePath(u"browser"_s);
         writeFile(browser, "#!/bin/sh\n");
         QFile::setPermissions(browser, QFile::ReadOwner | QFile::ExeOwner);
         qputenv("BROWSER", browser.toLocal8Bit());
         return browser;
+    }
+
+    void installHelp()
+    {
+        for (const HelpContexts::Topic &topic : HelpContexts::Topics)
+            writeFile(helpPage(topic.context), "<html></html>");
+    }
+
+    QString helpPage(int item) const
+    {
+        return exeDir.filePath(u"help/"_s + HelpRouting::TopicPage(item));
     }
 
     QAction *action(const char *name) const
@@ -152,20 +164,29 @@ TEST_F(Desktop, F1OpensTheTopicOfTheHighlightedItem)
     EXPECT_EQ(HelpRouting::HelpContextFor(nullptr), 4000);
 }
 
-TEST_F(Desktop, HelpOpensTheBrowserAtTheItem)
+TEST_F(Desktop, HelpOpensTheBrowserAtTheTopicsPage)
 {
     const QString browser = installHelpAndBrowser();
     start();
     started.clear();
     trigger("Content1");
-    const QString page = u"file:///"_s + exeDir.filePath(u"help/index.htm"_s).mid(1);
-    EXPECT_EQ(started, (QList<QStringList>{{browser, page + u"?item=2000"_s}}));
+    const auto url = [this](int item) {
+        return u"file://"_s + helpPage(item);
+    };
+    EXPECT_EQ(started, (QList<QStringList>{{browser, url(2000)}}));
+    EXPECT_EQ(url(2000), u"file://"_s + exeDir.filePath(u"help/contents.htm"_s));
 
     started.clear();
     bool callHelp = true;
     main->ApplicationEvents1Help(HelpRouting::HELP_CONTEXTPOPUP, 4205, callHelp);
     EXPECT_FALSE(callHelp);
-    EXPECT_EQ(started, (QList<QStringList>{{browser, page + u"?item=4205"_s}}));
+    EXPECT_EQ(started, (QList<QStringList>{{browser, url(4205)}}));
+    EXPECT_EQ(url(4205), u"file://"_s + exeDir.filePath(u"help/skin-validate.htm"_s));
+
+    started.clear();
+    callHelp = true;
+    main->ApplicationEvents1Help(HelpRouting::HELP_CONTEXT, 4999, callHelp);
+    EXPECT_EQ(started, (QList<QStringList>{{browser, url(2000)}})) << "no topic: the contents";
 
     started.clear();
     for (const quint16 command :
@@ -181,7 +202,7 @@ TEST_F(Desktop, HelpOpensTheBrowserAtTheItem)
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
     edit()->setFocus();
     QTest::keyClick(edit(), Qt::Key_F1);
-    EXPECT_EQ(started, (QList<QStringList>{{browser, page + u"?item=4000"_s}}))
+    EXPECT_EQ(started, (QList<QStringList>{{browser, url(4000)}}))
         << "F1 without a menu open: the main window's topic";
 
     struct Case
@@ -202,19 +223,38 @@ TEST_F(Desktop, HelpOpensTheBrowserAtTheItem)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
         menu->setActiveAction(c.highlighted ? action(c.highlighted) : nullptr);
         QTest::keyClick(menu, Qt::Key_F1);
-        EXPECT_EQ(started, (QList<QStringList>{{browser, page + u"?item=%1"_s.arg(c.item)}}))
+        EXPECT_EQ(started, (QList<QStringList>{{browser, url(c.item)}}))
             << c.menu << " " << (c.highlighted ? c.highlighted : "nothing highlighted");
         menu->hide();
     }
 
     started.clear();
-    QFile::remove(exeDir.filePath(u"help/index.htm"_s));
+    QFile::remove(helpPage(2000));
     trigger("Content1");
     EXPECT_TRUE(started.isEmpty()) << "no page, no browser, no message";
     EXPECT_EQ(dialogs.takeMessages(), QStringList());
 }
 
-// Every topic the window can ask for, its commands' and menus' included, has its page.
+TEST_F(Desktop, HelpWithoutABrowserSaysSoAndNamesThePage)
+{
+    installHelp();
+    const QByteArray path = qgetenv("PATH");
+    const QTemporaryDir noPrograms;
+    qputenv("PATH", noPrograms.path().toLocal8Bit());
+    start();
+    trigger("Content1");
+    qputenv("PATH", path);
+    const QString page = helpPage(2000);
+    EXPECT_TRUE(started.isEmpty());
+    EXPECT_EQ(openedWithDesktop, QStringList{u"file://"_s + page}) << "the desktop is asked last";
+    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(dialogs.shown[0].kind, u"message"_s);
+    EXPECT_EQ(dialogs.shown[0].text, u"No web browser was found to show the help page "_s + page);
+    EXPECT_EQ(dialogs.shown[0].title, u"Error"_s);
+    EXPECT_TRUE(dialogs.shown[0].overShownWindow);
+}
+
+// Every topic the window can ask for, its commands' and menus' included, has its own page.
 TEST_F(Desktop, EveryHelpContextOfTheWindowHasItsPage)
 {
     start();
@@ -224,14 +264,10 @@ TEST_F(Desktop, EveryHelpContextOfTheWindowHasItsPage)
             items.append(item);
     }
     EXPECT_TRUE(items.contains(HelpContexts::Validate)) << "the commands are there";
-    const QString folder = projectPath(u"data/help/"_s);
-    const QString index = QString::fromUtf8(readFile(folder + u"index.htm"_s));
     for (const int item : items) {
-        const QString entry = u"\"%1\": \""_s.arg(item);
-        const qsizetype at = index.indexOf(entry);
-        ASSERT_GE(at, 0) << item;
-        const qsizetype start = at + entry.size();
-        const QString page = index.mid(start, index.indexOf(u'"', start) - start);
-        EXPECT_TRUE(QFile::exists(folder + page)) << page.toStdString();
+        const QString page = HelpRouting::TopicPage(item);
+        EXPECT_TRUE(item == HelpContexts::Contents || page != HelpRouting::TopicPage(0))
+            << item << " has a topic of its own";
+        EXPECT_TRUE(QFile::exists(projectPath(u"data/help/"_s + page))) << page.toStdString();
     }
 }

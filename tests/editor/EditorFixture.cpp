@@ -38,6 +38,10 @@ void EditorFixture::start(const QStringList &arguments)
                            [this](const QString &program, const QStringList &arguments) {
                                started.append(QStringList{program} + arguments);
                                return true;
+                           },
+                           [this](const QString &url) {
+                               openedWithDesktop.append(url);
+                               return false;
                            }});
     main->show();
     // What the start-up document has to say comes once the window is on the screen.

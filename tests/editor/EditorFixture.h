@@ -53,6 +53,7 @@ protected:
     QTemporaryDir exeDir;
     QTemporaryDir docs;
     ScriptedDialogs dialogs;
-    QList<QStringList> started; // the programs the window started, with their arguments
+    QList<QStringList> started;    // the programs the window started, with their arguments
+    QStringList openedWithDesktop; // the URLs handed to the desktop, which opens none
     std::unique_ptr<TMain> main;
 };

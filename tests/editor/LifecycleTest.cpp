@@ -205,13 +205,15 @@ private:
 TEST_F(Lifecycle, TheWindowIsFirstPaintedWithTheSkinAndTheViewersComeAfter)
 {
     const QString wood = writeWood();
-    main = std::make_unique<TMain>(TMain::Environment{exeDir.path() + u'/',
-                                                      docs.path(),
-                                                      {wood},
-                                                      &dialogs,
-                                                      [](const QString &, const QStringList &) {
-                                                          return true;
-                                                      }});
+    main = std::make_unique<TMain>(
+        TMain::Environment{exeDir.path() + u'/',
+                           docs.path(),
+                           {wood},
+                           &dialogs,
+                           [](const QString &, const QStringList &) { return true; },
+                           [](const QString &) {
+                               return true;
+                           }});
     QString painted;
     bool viewerThen = true;
     FirstPaint watch([&] {

@@ -238,7 +238,7 @@ TEST_F(Preview, ListsTheSkinsMessagesAndHatchesMissingRoles)
 
 TEST_F(Preview, F1OpensItsOwnHelpTopic)
 {
-    writeFile(exeDir.filePath(u"help/index.htm"_s), "<html></html>");
+    writeFile(exeDir.filePath(u"help/skin-preview.htm"_s), "<html></html>");
     const QString browser = exeDir.filePath(u"browser"_s);
     writeFile(browser, "#!/bin/sh\n");
     QFile::setPermissions(browser, QFile::ReadOwner | QFile::ExeOwner);
@@ -246,6 +246,6 @@ TEST_F(Preview, F1OpensItsOwnHelpTopic)
     started.clear();
     key(Qt::Key_F1);
     qunsetenv("BROWSER");
-    const QString page = u"file:///"_s + exeDir.filePath(u"help/index.htm"_s).mid(1);
-    EXPECT_EQ(started, (QList<QStringList>{{browser, page + u"?item=4206"_s}}));
+    EXPECT_EQ(started, (QList<QStringList>{
+                           {browser, u"file://"_s + exeDir.filePath(u"help/skin-preview.htm"_s)}}));
 }

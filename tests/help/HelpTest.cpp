@@ -1,5 +1,6 @@
 #include "desktop/BrowserLauncher.h"
 #include "desktop/DesktopEntry.h"
+#include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
 #include "support/QtPrinters.h"
@@ -28,6 +29,8 @@ void writeScript(const QString &path, const QByteArray &body)
 struct Recorder
 {
     QList<QStringList> started;
+    QStringList openedWithDesktop;
+    bool desktopOpens = false;
     ProgramStarter starter()
     {
         return [this](const QString &program, const QStringList &arguments) {
@@ -35,21 +38,52 @@ struct Recorder
             return true;
         };
     }
+    DesktopOpener desktop()
+    {
+        return [this](const QString &url) {
+            openedWithDesktop.append(url);
+            return desktopOpens;
+        };
+    }
 };
 
-const QString Url = u"file:///opt/Skin Tool/help/index.htm?item=4103"_s;
+const QString Url = u"file:///opt/Skin Tool/help/file-open.htm"_s;
 
 } // namespace
 
-TEST(HelpRouting, UrlKeepsThePathAsItIs)
+TEST(HelpRouting, UrlIsTheTopicsOwnPageWithThePathAsItIs)
 {
-    EXPECT_EQ(HelpRouting::HelpUrl(u"C:\\Tools\\Skin\\"_s, 4103),
-              u"file:///C:/Tools/Skin/help/index.htm?item=4103"_s);
-    EXPECT_EQ(HelpRouting::HelpUrl(u"C:\\Program Files\\Skin Tool\\"_s, 4000),
-              u"file:///C:/Program Files/Skin Tool/help/index.htm?item=4000"_s);
-    EXPECT_EQ(HelpRouting::HelpUrl(u"/home/ann/Skin Tool/"_s, 2000),
-              u"file:///home/ann/Skin Tool/help/index.htm?item=2000"_s);
-    EXPECT_EQ(HelpRouting::HelpUrl(u"/x/"_s, -5), u"file:///x/help/index.htm?item=-5"_s);
+    const struct
+    {
+        QString exeDir;
+        int item;
+        QString url;
+    } cases[] = {
+        {u"C:\\Tools\\Skin\\"_s, 4103, u"file:///C:/Tools/Skin/help/file-open.htm"_s},
+        {u"C:\\Program Files\\Skin Tool\\"_s, 4000,
+         u"file:///C:/Program Files/Skin Tool/help/main-window.htm"_s},
+        {u"/home/ann/Skin Tool/"_s, 2000, u"file:///home/ann/Skin Tool/help/contents.htm"_s},
+        {u"/x/"_s, 4301, u"file:///x/help/help-content.htm"_s},
+        {u"/x/"_s, -5, u"file:///x/help/contents.htm"_s},
+        {u"/x/"_s, 0, u"file:///x/help/contents.htm"_s},
+        {u"/x/"_s, 4999, u"file:///x/help/contents.htm"_s},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HelpRouting::HelpUrl(c.exeDir, c.item), c.url) << c.item;
+}
+
+// The table that the program and the index page share names a page that ships for every
+// help context.
+TEST(HelpRouting, EveryHelpContextHasItsPage)
+{
+    QStringList pages;
+    for (const HelpContexts::Topic &topic : HelpContexts::Topics) {
+        const QString page = HelpRouting::TopicPage(topic.context);
+        EXPECT_EQ(page, QString::fromLatin1(topic.page)) << topic.context << " is found";
+        EXPECT_TRUE(QFile::exists(projectPath(u"data/help/"_s + page))) << page.toStdString();
+        pages.append(page);
+    }
+    EXPECT_TRUE(pages.contains(u"file-open.htm"_s));
 }
 
 TEST(DesktopEntry, ExecExpansion)
@@ -97,7 +131,7 @@ TEST(BrowserLauncher, TakesTheBrowserVariableFirst)
     environment.insert(u"PATH"_s, bin.path());
     environment.insert(u"BROWSER"_s, u"missing-browser:fake-browser --new %s"_s);
     Recorder recorder;
-    EXPECT_TRUE(BrowserLauncher(recorder.starter(), environment).open(Url));
+    EXPECT_TRUE(BrowserLauncher(recorder.starter(), recorder.desktop(), environment).open(Url));
     EXPECT_EQ(recorder.started,
               (QList<QStringList>{{bin.filePath(u"fake-browser"_s), u"--new"_s, Url}}));
 }
@@ -116,22 +150,49 @@ TEST(BrowserLauncher, StartsTheDefaultBrowsersDesktopEntry)
     environment.insert(u"XDG_DATA_HOME"_s, root.filePath(u"data"_s));
     environment.insert(u"XDG_DATA_DIRS"_s, root.filePath(u"none"_s));
     Recorder recorder;
-    EXPECT_TRUE(BrowserLauncher(recorder.starter(), environment).open(Url));
+    EXPECT_TRUE(BrowserLauncher(recorder.starter(), recorder.desktop(), environment).open(Url));
     EXPECT_EQ(recorder.started,
               (QList<QStringList>{{root.filePath(u"Browser Dir/browse"_s), u"--private"_s, Url}}));
 }
 
-TEST(BrowserLauncher, FallsBackToAKnownBrowserOrNothing)
+// Without BROWSER and a default browser: a browser by name, then the generic openers, and
+// the desktop's own opener when none of them is on PATH.
+TEST(BrowserLauncher, FallsBackToAKnownBrowserThenTheGenericOpenersThenTheDesktop)
 {
-    QTemporaryDir bin;
-    QProcessEnvironment environment;
-    environment.insert(u"PATH"_s, bin.path());
-    Recorder recorder;
-    EXPECT_FALSE(BrowserLauncher(recorder.starter(), environment).open(Url));
-    EXPECT_TRUE(recorder.started.isEmpty());
-    writeScript(bin.filePath(u"chromium"_s), "exit 0\n");
-    EXPECT_TRUE(BrowserLauncher(recorder.starter(), environment).open(Url));
-    EXPECT_EQ(recorder.started, (QList<QStringList>{{bin.filePath(u"chromium"_s), Url}}));
+    const struct
+    {
+        QStringList onPath;
+        QString started; // none: the desktop is asked
+    } cases[] = {
+        {{u"chromium"_s, u"xdg-open"_s, u"www-browser"_s}, u"chromium"_s},
+        {{u"xdg-open"_s, u"sensible-browser"_s, u"www-browser"_s}, u"xdg-open"_s},
+        {{u"sensible-browser"_s, u"www-browser"_s}, u"sensible-browser"_s},
+        {{u"www-browser"_s}, u"www-browser"_s},
+        {{}, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.onPath.join(u' ').toStdString());
+        QTemporaryDir bin;
+        for (const QString &program : c.onPath)
+            writeScript(bin.filePath(program), "exit 0\n");
+        QProcessEnvironment environment;
+        environment.insert(u"PATH"_s, bin.path());
+        for (const bool desktopOpens : {false, true}) {
+            Recorder recorder;
+            recorder.desktopOpens = desktopOpens;
+            const bool opened =
+                BrowserLauncher(recorder.starter(), recorder.desktop(), environment).open(Url);
+            if (c.started.isEmpty()) {
+                EXPECT_TRUE(recorder.started.isEmpty());
+                EXPECT_EQ(recorder.openedWithDesktop, QStringList{Url});
+                EXPECT_EQ(opened, desktopOpens);
+            } else {
+                EXPECT_EQ(recorder.started, (QList<QStringList>{{bin.filePath(c.started), Url}}));
+                EXPECT_TRUE(recorder.openedWithDesktop.isEmpty());
+                EXPECT_TRUE(opened);
+            }
+        }
+    }
 }
 
 TEST(BrowserLauncher, ARealBrowserGetsTheWholeUrlAsOneArgument)
@@ -143,7 +204,9 @@ TEST(BrowserLauncher, ARealBrowserGetsTheWholeUrlAsOneArgument)
     QProcessEnvironment environment;
     environment.insert(u"PATH"_s, bin.path());
     environment.insert(u"BROWSER"_s, bin.filePath(u"recorder"_s));
-    EXPECT_TRUE(BrowserLauncher(&StartDetached, environment).open(Url));
+    EXPECT_TRUE(BrowserLauncher(
+                    &StartDetached, [](const QString &) { return false; }, environment)
+                    .open(Url));
     for (int i = 0; i < 100 && !QFile::exists(log); ++i)
         QThread::msleep(50);
     EXPECT_EQ(readFile(log), Url.toUtf8() + "\n");
