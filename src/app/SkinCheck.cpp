@@ -1,5 +1,6 @@
 #include "app/SkinCheck.h"
 
+#include "app/CEscaped.h"
 #include "app/CheckFormat.h"
 #include "app/CheckOptions.h"
 #include "model/SkinFindings.h"
@@ -184,7 +185,7 @@ SkinCheck::FileReport SkinCheck::checkFile(const QByteArray &file, const CheckOp
 
 SkinCheck::FileReport SkinCheck::failure(const QByteArray &path, const QString &error)
 {
-    return {{}, path + ": error: " + error.toUtf8() + '\n', {}, Failed};
+    return {{}, cEscaped(path) + ": error: " + cEscaped(error.toUtf8()) + '\n', {}, Failed};
 }
 
 QByteArray SkinCheck::jsonReport(const QJsonArray &files)

@@ -39,7 +39,8 @@ public:
     // images then from the current folder.
     static FileReport checkFile(const QByteArray &file, const CheckOptions &options);
     // What a path that can't be checked at all adds: the line "PATH: error: ERROR" on
-    // standard error, and the status Failed.
+    // standard error, both with C escapes (cEscaped()) whatever the format, and the status
+    // Failed.
     static FileReport failure(const QByteArray &path, const QString &error);
 
     // The JSON report of all files, their objects in the order given.
