@@ -103,6 +103,16 @@ QByteArray readStandardInput()
     }
 }
 
+// "file", and "file_base64" too when the name is no UTF-8: "file" then has U+FFFD for each
+// byte that isn't, so that two such names may read the same.
+QJsonObject fileJson(const QByteArray &file)
+{
+    QJsonObject json{{u"file"_s, QFile::decodeName(file)}};
+    if (!QByteArrayView(file).isValidUtf8())
+        json.insert(u"file_base64"_s, QString::fromLatin1(file.toBase64()));
+    return json;
+}
+
 } // namespace
 
 SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint)
@@ -135,14 +145,14 @@ SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint)
 
 QJsonObject SkinCheck::toJson(const Result &result, bool lint)
 {
-    const QString file = QFile::decodeName(result.file);
+    QJsonObject json = fileJson(result.file);
     if (!result.skin) {
-        return {{u"file"_s, file},
-                {u"ok"_s, false},
-                {u"messages"_s, QJsonArray()},
-                {u"findings"_s, QJsonArray()},
-                {u"error"_s, result.error},
-                {u"version"_s, CheckFormat::JsonVersion}};
+        json.insert(u"ok"_s, false);
+        json.insert(u"messages"_s, QJsonArray());
+        json.insert(u"findings"_s, QJsonArray());
+        json.insert(u"error"_s, result.error);
+        json.insert(u"version"_s, CheckFormat::JsonVersion);
+        return json;
     }
     const Tarn_Skin &skin = *result.skin;
     QStringList messages;
@@ -150,16 +160,15 @@ QJsonObject SkinCheck::toJson(const Result &result, bool lint)
         if (finding.severity != SkinFinding::Ok)
             messages.append(finding.message);
     }
-    QJsonObject json{{u"file"_s, file},
-                     {u"ok"_s, messages.isEmpty() && result.warnings.isEmpty()},
-                     {u"messages"_s, QJsonArray::fromStringList(messages)},
-                     {u"findings"_s, CheckFormat::findingsJson(result.report + result.warnings)},
-                     {u"version"_s, CheckFormat::JsonVersion},
-                     {u"image"_s, imageJson(skin.GetImage(0))},
-                     {u"background"_s, imageJson(skin.GetImage(1))},
-                     {u"imageFile"_s, skin.GetImageFileName(0)},
-                     {u"backgroundFile"_s, skin.GetImageFileName(1)},
-                     {u"tileCount"_s, skin.tileCount()}};
+    json.insert(u"ok"_s, messages.isEmpty() && result.warnings.isEmpty());
+    json.insert(u"messages"_s, QJsonArray::fromStringList(messages));
+    json.insert(u"findings"_s, CheckFormat::findingsJson(result.report + result.warnings));
+    json.insert(u"version"_s, CheckFormat::JsonVersion);
+    json.insert(u"image"_s, imageJson(skin.GetImage(0)));
+    json.insert(u"background"_s, imageJson(skin.GetImage(1)));
+    json.insert(u"imageFile"_s, skin.GetImageFileName(0));
+    json.insert(u"backgroundFile"_s, skin.GetImageFileName(1));
+    json.insert(u"tileCount"_s, skin.tileCount());
     addTileKeys(json, skin);
     if (lint) {
         QStringList warnings;

@@ -100,6 +100,43 @@ TEST_F(Checker, NamesThatAreNoUtf8AreTakenAsTheSystemsBytes)
     EXPECT_EQ(process.exitCode(), 1);
 }
 
+// Two names that are no UTF-8 may read the same in "file"; "file_base64" keeps their bytes,
+// for the checked file and for the one that can't be.
+TEST_F(Checker, JsonGivesTheBytesOfANameThatIsNoUtf8)
+{
+    QDir(dir.path()).mkdir(u"raw"_s);
+    const QByteArray folder = QFile::encodeName(dir.filePath(u"raw"_s));
+    const RemovedAtEnd faulty(folder + "/bad\xff.skn");
+    const RemovedAtEnd broken(folder + "/bad\xfe.skn");
+    writeNativeFile(faulty.path(), readFile(dir.filePath(u"faulty.skn"_s)));
+    writeNativeFile(broken.path(), readFile(dir.filePath(u"broken.skn"_s)));
+    writeFile(dir.filePath(u"raw/gut\u00e9.skn"_s), readFile(dir.filePath(u"good.skn"_s)));
+    const CheckRun run = check({u"--json"_s, u"-r"_s, u"raw"_s}, dir.path());
+    const QJsonArray report = QJsonDocument::fromJson(run.out.toUtf8()).array();
+    ASSERT_EQ(report.size(), 3);
+    const struct
+    {
+        QString file;
+        QJsonValue bytes;
+        QJsonValue error;
+    } expected[] = {
+        {u"raw/bad\ufffd.skn"_s, QString::fromLatin1(QByteArray("raw/bad\xfe.skn").toBase64()),
+         u"embedded image: Bitmap image is not valid"_s},
+        {u"raw/bad\ufffd.skn"_s, QString::fromLatin1(QByteArray("raw/bad\xff.skn").toBase64()),
+         QJsonValue::Undefined},
+        {u"raw/gut\u00e9.skn"_s, QJsonValue::Undefined, QJsonValue::Undefined},
+    };
+    for (qsizetype i = 0; i < report.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(report[i][u"file"_s], expected[i].file);
+        EXPECT_EQ(report[i][u"file_base64"_s], expected[i].bytes);
+        EXPECT_EQ(report[i][u"error"_s], expected[i].error);
+    }
+    EXPECT_EQ(report[1][u"messages"_s].toArray(),
+              (QJsonArray{u"Floor is missing"_s, u"Copyright is missing"_s}));
+    EXPECT_EQ(run.exitCode, 2);
+}
+
 TEST_F(Checker, AFailedWriteOfTheReportFails)
 {
     for (const QStringList &arguments :
