@@ -9,6 +9,8 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -142,6 +144,27 @@ TEST_F(SkinPack, RecursiveTakesEverySkinBelowAFolderInSortedOrder)
     EXPECT_EQ(flat.out, QString());
     EXPECT_EQ(flat.err, u"pack: error: pack is not a regular file\n"_s);
     EXPECT_EQ(flat.exitCode, 2);
+}
+
+// A "*.skn" of the walk that is no regular file is told as for a file given by name, not
+// passed over; a link to a folder is still not followed.
+TEST(CheckerCommandLine, RecursiveReportsSkinsThatAreNoRegularFiles)
+{
+    QTemporaryDir dir;
+    const QByteArray good = makeSkin(validSkinText(), makeStripBmp(4, 8));
+    writeFile(dir.filePath(u"skins/ok.skn"_s), good);
+    writeFile(dir.filePath(u"elsewhere/hidden.skn"_s), good);
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(u"skins/fifo.skn"_s)).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(u"loop.skn"_s, dir.filePath(u"skins/loop.skn"_s)));
+    ASSERT_TRUE(QFile::link(u"nothing"_s, dir.filePath(u"skins/gone.skn"_s)));
+    ASSERT_TRUE(QFile::link(u"../elsewhere"_s, dir.filePath(u"skins/folder.skn"_s)));
+    const CheckRun run = check({u"-r"_s, u"skins"_s}, dir.path());
+    EXPECT_EQ(run.out, u"skins/ok.skn: Skin is OK\n"_s);
+    EXPECT_EQ(run.err, u"skins/fifo.skn: error: skins/fifo.skn is not a regular file\n"
+                       "skins/gone.skn: error: skins/gone.skn doesn't exist\n"
+                       "skins/loop.skn: error: Cannot open file \"skins/loop.skn\": Too many "
+                       "levels of symbolic links\n"_s);
+    EXPECT_EQ(run.exitCode, 2);
 }
 
 TEST(CheckerCommandLine, ReadsOneSkinFromStandardInputWithImagesFromTheCurrentFolder)
