@@ -16,9 +16,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <exception>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -84,22 +83,30 @@ void addTileKeys(QJsonObject &json, const Tarn_Skin &skin)
     json.insert(u"copyright"_s, value(skin.copyright()));
 }
 
-// Standard input has no size to go by: it is read to its end and refused past the cap.
-QByteArray readStandardInput()
+// Standard input has no size to go by: it is read straight into one buffer that grows as
+// it fills, and refused as soon as more than the cap has come, so that the peak stays near
+// the cap. `in` is null when the program was started without it.
+QByteArray readStandardInput(QIODevice *in)
 {
-    QFile in;
-    in.open(STDIN_FILENO, QIODevice::ReadOnly);
+    if (!in)
+        throw FileReadError("Standard input is closed");
+    constexpr qsizetype FirstSize = qsizetype{1} << 16;
     QByteArray bytes;
+    qsizetype size = 0;
     for (;;) {
-        const QByteArray chunk = in.read(qint64{1} << 20);
-        if (in.error() != QFileDevice::NoError)
+        if (size == bytes.size())
+            bytes.resize(std::min<qsizetype>(std::max(size * 2, FirstSize), MaxFileSize + 1));
+        const qint64 read = in->read(bytes.data() + size, bytes.size() - size);
+        if (read < 0)
             throw FileReadError(
-                u"Cannot read standard input: %1"_s.arg(in.errorString()).toStdString());
-        if (chunk.isEmpty())
+                u"Cannot read standard input: %1"_s.arg(in->errorString()).toStdString());
+        if (read == 0) {
+            bytes.resize(size);
             return bytes;
-        if (bytes.size() + chunk.size() > MaxFileSize)
+        }
+        size += read;
+        if (size > MaxFileSize)
             throw FileReadError("Standard input is too large (at most 512 MiB)");
-        bytes += chunk;
     }
 }
 
@@ -115,13 +122,13 @@ QJsonObject fileJson(const QByteArray &file)
 
 } // namespace
 
-SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint)
+SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint, QIODevice *input)
 {
     const QString name = QFile::decodeName(file);
     try {
         QByteArray bytes;
         if (file == "-") {
-            bytes = readStandardInput();
+            bytes = readStandardInput(input);
         } else {
             QFile skinFile;
             if (!OpenFileForReading(skinFile, file, name))
@@ -179,9 +186,10 @@ QJsonObject SkinCheck::toJson(const Result &result, bool lint)
     return json;
 }
 
-SkinCheck::FileReport SkinCheck::checkFile(const QByteArray &file, const CheckOptions &options)
+SkinCheck::FileReport SkinCheck::checkFile(const QByteArray &file, const CheckOptions &options,
+                                           QIODevice *input)
 {
-    const Result result = check(file, options.lint);
+    const Result result = check(file, options.lint, input);
     FileReport report = result.skin ? FileReport{{}, {}, {}, AllOk} : failure(file, result.error);
     if (result.skin && (SkinFindings::hasFindings(result.report) || !result.warnings.isEmpty()))
         report.status = Findings;

@@ -206,6 +206,44 @@ TEST(CheckerCommandLine, ReadsOneSkinFromStandardInputWithImagesFromTheCurrentFo
     }
 }
 
+// Standard input that never ends is refused at the cap; a closed one is told as such, not
+// read from whatever descriptor took its number.
+TEST(CheckerCommandLine, RefusesStandardInputThatIsTooLargeOrClosed)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(u"good.skn"_s), makeSkin(validSkinText(), makeStripBmp(4, 8)));
+    const QString closed = u"-: error: Standard input is closed\n"_s;
+    const struct
+    {
+        QString command;
+        QString out;
+        QString err;
+        int exitCode;
+    } cases[] = {
+        {u"yes | exec \"$0\" -"_s,
+         {},
+         u"-: error: Standard input is too large (at most 512 MiB)\n"_s,
+         2},
+        {u"exec \"$0\" good.skn - <&-"_s, u"good.skn: Skin is OK\n"_s, closed, 2},
+        {u"exec \"$0\" --json - <&-"_s,
+         u"[\n    {\n        \"error\": \"Standard input is closed\",\n        \"file\": \"-\",\n"
+         "        \"findings\": [\n        ],\n        \"messages\": [\n        ],\n"
+         "        \"ok\": false,\n        \"version\": 2\n    }\n]\n"_s,
+         closed, 2},
+        {u"exec \"$0\" good.skn <&-"_s, u"good.skn: Skin is OK\n"_s, {}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        QProcess process;
+        const CheckRun run =
+            runProgram(process, u"/bin/sh"_s, {u"-c"_s, c.command, QStringLiteral(TARNBY_CHECKER)},
+                       dir.path());
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+    }
+}
+
 namespace {
 
 // A pack with a folder that can't be read between skins that can, errors before and after
