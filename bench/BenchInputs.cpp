@@ -129,6 +129,17 @@ QString manySectionsPath()
     });
 }
 
+const QByteArray &manyUnknownKeys()
+{
+    static const QByteArray text = [] {
+        QByteArray t = "[SKIN]\r\n";
+        for (int i = 0; i < 1'000'000; ++i)
+            t += "Unknown" + QByteArray::number(i) + '=' + QByteArray::number(i) + "\r\n";
+        return t;
+    }();
+    return text;
+}
+
 const QByteArray &oneLongLine()
 {
     static const QByteArray line(50 << 20, 'x');

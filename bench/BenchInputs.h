@@ -31,6 +31,9 @@ QString tinySkinPath();
 // shape that costs most index per byte.
 QString manySectionsPath();
 
+// A [SKIN] section of a million keys that the skin has no use for, "UnknownN=N" lines.
+const QByteArray &manyUnknownKeys();
+
 // One line of 50 MB without a line end.
 const QByteArray &oneLongLine();
 

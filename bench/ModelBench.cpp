@@ -1,4 +1,6 @@
 #include "BenchInputs.h"
+#include "model/SkinLint.h"
+#include "model/SkinOutline.h"
 #include "model/Tarn_Skin.h"
 
 #include <benchmark/benchmark.h>
@@ -47,5 +49,17 @@ void BM_QtPipeline(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * largeStripBmp().size());
 }
 BENCHMARK(BM_QtPipeline);
+
+// The lint on a section of a million unknown keys, each measured against every known key
+// for the nearest one.
+void BM_LintManyUnknownKeys(benchmark::State &state)
+{
+    const QByteArray &text = manyUnknownKeys();
+    const SkinOutline outline(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SkinLint::warnings(outline).size());
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_LintManyUnknownKeys)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -34,7 +34,8 @@ private:
 
 } // namespace
 
-int CheckCommand::run(const QByteArrayList &arguments, QIODevice &out, QIODevice &err)
+int CheckCommand::run(const QByteArrayList &arguments, QIODevice *in, QIODevice &out,
+                      QIODevice &err)
 {
     Report report(out);
     Report errors(err);
@@ -58,7 +59,7 @@ int CheckCommand::run(const QByteArrayList &arguments, QIODevice &out, QIODevice
         list.entries().size(), options.jobs,
         [&](qsizetype i) {
             const SkinFileList::Entry &entry = list.entries()[i];
-            return entry.error.isEmpty() ? SkinCheck::checkFile(entry.path, options)
+            return entry.error.isEmpty() ? SkinCheck::checkFile(entry.path, options, in)
                                          : SkinCheck::failure(entry.path, entry.error);
         },
         [&](SkinCheck::FileReport &&file) {

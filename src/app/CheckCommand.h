@@ -10,6 +10,7 @@ class CheckCommand
 {
 public:
     // Runs the checker on the arguments after the program name, as the system's bytes;
-    // returns the exit code. A report that can't be written to `out` fails.
-    static int run(const QByteArrayList &arguments, QIODevice &out, QIODevice &err);
+    // returns the exit code. `in` is what the file "-" reads, null when the program was
+    // started with its standard input closed. A report that can't be written to `out` fails.
+    static int run(const QByteArrayList &arguments, QIODevice *in, QIODevice &out, QIODevice &err);
 };

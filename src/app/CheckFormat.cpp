@@ -1,5 +1,7 @@
 #include "app/CheckFormat.h"
 
+#include "app/CEscaped.h"
+
 #include <QJsonObject>
 
 using namespace Qt::StringLiterals;
@@ -25,22 +27,29 @@ QByteArray escaped(QByteArray text, bool property)
     return text;
 }
 
-QByteArray line(Kind kind, const QByteArray &file, const SkinFinding &finding, bool lint)
+// The file's name as the format writes it.
+QByteArray shownName(Kind kind, const QByteArray &file)
+{
+    return kind == Github ? escaped(file, true) : cEscaped(file);
+}
+
+// One finding's line, `name` as shownName() gives it.
+QByteArray line(Kind kind, const QByteArray &name, const SkinFinding &finding, bool lint)
 {
     const QByteArray message = finding.message.toUtf8();
     const QByteArray severity = severityName(finding.severity);
     const QByteArray number = QByteArray::number(finding.line);
     switch (kind) {
     case Gcc:
-        return file + ':' + number + ": " + severity + ": " + message + '\n';
+        return name + ':' + number + ": " + severity + ": " + cEscaped(message) + '\n';
     case Github:
-        return "::" + severity + " file=" + escaped(file, true) + ",line=" + number +
+        return "::" + severity + " file=" + name + ",line=" + number +
                "::" + escaped(message, false) + '\n';
     case Text:
     case Json:
         break;
     }
-    return file + ": " + (lint ? "warning: " : "") + message + '\n';
+    return name + ": " + (lint ? "warning: " : "") + cEscaped(message) + '\n';
 }
 
 } // namespace
@@ -65,13 +74,14 @@ std::optional<Kind> fromName(QByteArrayView name)
 QByteArray lines(Kind kind, const QByteArray &file, const QList<SkinFinding> &report,
                  const QList<SkinFinding> &warnings)
 {
+    const QByteArray name = shownName(kind, file);
     QByteArray text;
     for (const SkinFinding &finding : report) {
         if (kind == Text || finding.severity != SkinFinding::Ok)
-            text += line(kind, file, finding, false);
+            text += line(kind, name, finding, false);
     }
     for (const SkinFinding &finding : warnings)
-        text += line(kind, file, finding, true);
+        text += line(kind, name, finding, true);
     return text;
 }
 

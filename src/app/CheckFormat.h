@@ -30,7 +30,9 @@ QStringList names();
 
 // The lines on one checked file in a line format (not Json): `report` (the model's messages
 // or "Skin is OK", then the long lines), then the lint's `warnings`. The gcc and github
-// formats leave out "Skin is OK", so a clean skin prints nothing.
+// formats leave out "Skin is OK", so a clean skin prints nothing. What a line echoes, the
+// file's name and what a message quotes from the skin, can't start a line of its own: the
+// text and gcc formats write it with C escapes (cEscaped()), github with its own.
 QByteArray lines(Kind kind, const QByteArray &file, const QList<SkinFinding> &report,
                  const QList<SkinFinding> &warnings);
 

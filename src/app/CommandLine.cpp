@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include "app/CEscaped.h"
 #include "help/Version.h"
 
 #include <algorithm>
@@ -82,6 +83,8 @@ QString CommandLine::answer(Outcome outcome) const
 
 QString CommandLine::usageErrorText(const QString &error) const
 {
+    // The error quotes what was given, which may be a file's name that holds a line end.
+    const QString quoted = error.isEmpty() ? m_parser.errorText() : error;
     return u"%1: %2\n%3\nTry '%1 --help' for more information.\n"_s.arg(
-        m_program, error.isEmpty() ? m_parser.errorText() : error, usageLine());
+        m_program, QString::fromUtf8(cEscaped(quoted.toUtf8())), usageLine());
 }

@@ -46,7 +46,8 @@ public:
     QString helpText() const;
     // "PROGRAM VERSION".
     QString versionText() const;
-    // The usage error of the last parse (or `error`), the usage line and a pointer to --help.
+    // The usage error of the last parse (or `error`), with C escapes (cEscaped()), the usage
+    // line and a pointer to --help.
     QString usageErrorText(const QString &error = {}) const;
     // What the program prints for an outcome of parse() that ends it: the help, the version
     // or the usage error; empty for Run.

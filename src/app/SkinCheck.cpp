@@ -1,5 +1,6 @@
 #include "app/SkinCheck.h"
 
+#include "app/CEscaped.h"
 #include "app/CheckFormat.h"
 #include "app/CheckOptions.h"
 #include "model/SkinFindings.h"
@@ -15,9 +16,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <algorithm>
 #include <exception>
-
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -83,34 +83,52 @@ void addTileKeys(QJsonObject &json, const Tarn_Skin &skin)
     json.insert(u"copyright"_s, value(skin.copyright()));
 }
 
-// Standard input has no size to go by: it is read to its end and refused past the cap.
-QByteArray readStandardInput()
+// Standard input has no size to go by: it is read straight into one buffer that grows as
+// it fills, and refused as soon as more than the cap has come, so that the peak stays near
+// the cap. `in` is null when the program was started without it.
+QByteArray readStandardInput(QIODevice *in)
 {
-    QFile in;
-    in.open(STDIN_FILENO, QIODevice::ReadOnly);
+    if (!in)
+        throw FileReadError("Standard input is closed");
+    constexpr qsizetype FirstSize = qsizetype{1} << 16;
     QByteArray bytes;
+    qsizetype size = 0;
     for (;;) {
-        const QByteArray chunk = in.read(qint64{1} << 20);
-        if (in.error() != QFileDevice::NoError)
+        if (size == bytes.size())
+            bytes.resize(std::min<qsizetype>(std::max(size * 2, FirstSize), MaxFileSize + 1));
+        const qint64 read = in->read(bytes.data() + size, bytes.size() - size);
+        if (read < 0)
             throw FileReadError(
-                u"Cannot read standard input: %1"_s.arg(in.errorString()).toStdString());
-        if (chunk.isEmpty())
+                u"Cannot read standard input: %1"_s.arg(in->errorString()).toStdString());
+        if (read == 0) {
+            bytes.resize(size);
             return bytes;
-        if (bytes.size() + chunk.size() > MaxFileSize)
+        }
+        size += read;
+        if (size > MaxFileSize)
             throw FileReadError("Standard input is too large (at most 512 MiB)");
-        bytes += chunk;
     }
+}
+
+// "file", and "file_base64" too when the name is no UTF-8: "file" then has U+FFFD for each
+// byte that isn't, so that two such names may read the same.
+QJsonObject fileJson(const QByteArray &file)
+{
+    QJsonObject json{{u"file"_s, QFile::decodeName(file)}};
+    if (!QByteArrayView(file).isValidUtf8())
+        json.insert(u"file_base64"_s, QString::fromLatin1(file.toBase64()));
+    return json;
 }
 
 } // namespace
 
-SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint)
+SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint, QIODevice *input)
 {
     const QString name = QFile::decodeName(file);
     try {
         QByteArray bytes;
         if (file == "-") {
-            bytes = readStandardInput();
+            bytes = readStandardInput(input);
         } else {
             QFile skinFile;
             if (!OpenFileForReading(skinFile, file, name))
@@ -134,14 +152,14 @@ SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint)
 
 QJsonObject SkinCheck::toJson(const Result &result, bool lint)
 {
-    const QString file = QFile::decodeName(result.file);
+    QJsonObject json = fileJson(result.file);
     if (!result.skin) {
-        return {{u"file"_s, file},
-                {u"ok"_s, false},
-                {u"messages"_s, QJsonArray()},
-                {u"findings"_s, QJsonArray()},
-                {u"error"_s, result.error},
-                {u"version"_s, CheckFormat::JsonVersion}};
+        json.insert(u"ok"_s, false);
+        json.insert(u"messages"_s, QJsonArray());
+        json.insert(u"findings"_s, QJsonArray());
+        json.insert(u"error"_s, result.error);
+        json.insert(u"version"_s, CheckFormat::JsonVersion);
+        return json;
     }
     const Tarn_Skin &skin = *result.skin;
     QStringList messages;
@@ -149,16 +167,15 @@ QJsonObject SkinCheck::toJson(const Result &result, bool lint)
         if (finding.severity != SkinFinding::Ok)
             messages.append(finding.message);
     }
-    QJsonObject json{{u"file"_s, file},
-                     {u"ok"_s, messages.isEmpty() && result.warnings.isEmpty()},
-                     {u"messages"_s, QJsonArray::fromStringList(messages)},
-                     {u"findings"_s, CheckFormat::findingsJson(result.report + result.warnings)},
-                     {u"version"_s, CheckFormat::JsonVersion},
-                     {u"image"_s, imageJson(skin.GetImage(0))},
-                     {u"background"_s, imageJson(skin.GetImage(1))},
-                     {u"imageFile"_s, skin.GetImageFileName(0)},
-                     {u"backgroundFile"_s, skin.GetImageFileName(1)},
-                     {u"tileCount"_s, skin.tileCount()}};
+    json.insert(u"ok"_s, messages.isEmpty() && result.warnings.isEmpty());
+    json.insert(u"messages"_s, QJsonArray::fromStringList(messages));
+    json.insert(u"findings"_s, CheckFormat::findingsJson(result.report + result.warnings));
+    json.insert(u"version"_s, CheckFormat::JsonVersion);
+    json.insert(u"image"_s, imageJson(skin.GetImage(0)));
+    json.insert(u"background"_s, imageJson(skin.GetImage(1)));
+    json.insert(u"imageFile"_s, skin.GetImageFileName(0));
+    json.insert(u"backgroundFile"_s, skin.GetImageFileName(1));
+    json.insert(u"tileCount"_s, skin.tileCount());
     addTileKeys(json, skin);
     if (lint) {
         QStringList warnings;
@@ -169,9 +186,10 @@ QJsonObject SkinCheck::toJson(const Result &result, bool lint)
     return json;
 }
 
-SkinCheck::FileReport SkinCheck::checkFile(const QByteArray &file, const CheckOptions &options)
+SkinCheck::FileReport SkinCheck::checkFile(const QByteArray &file, const CheckOptions &options,
+                                           QIODevice *input)
 {
-    const Result result = check(file, options.lint);
+    const Result result = check(file, options.lint, input);
     FileReport report = result.skin ? FileReport{{}, {}, {}, AllOk} : failure(file, result.error);
     if (result.skin && (SkinFindings::hasFindings(result.report) || !result.warnings.isEmpty()))
         report.status = Findings;
@@ -184,7 +202,7 @@ SkinCheck::FileReport SkinCheck::checkFile(const QByteArray &file, const CheckOp
 
 SkinCheck::FileReport SkinCheck::failure(const QByteArray &path, const QString &error)
 {
-    return {{}, path + ": error: " + error.toUtf8() + '\n', {}, Failed};
+    return {{}, cEscaped(path) + ": error: " + cEscaped(error.toUtf8()) + '\n', {}, Failed};
 }
 
 QByteArray SkinCheck::jsonReport(const QJsonArray &files)

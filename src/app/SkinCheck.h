@@ -11,6 +11,7 @@
 #include <memory>
 
 class CheckOptions;
+class QIODevice;
 class Tarn_Skin;
 
 // The checker's work on one skin file: loads it as the editor's validation does and
@@ -35,11 +36,14 @@ public:
         ExitCode status;
     };
 
-    // `file` as given, the system's bytes; "-" reads the skin from standard input, its
-    // images then from the current folder.
-    static FileReport checkFile(const QByteArray &file, const CheckOptions &options);
+    // `file` as given, the system's bytes; "-" reads the skin from `input`, the program's
+    // standard input (null when it was started without one), its images then from the
+    // current folder.
+    static FileReport checkFile(const QByteArray &file, const CheckOptions &options,
+                                QIODevice *input);
     // What a path that can't be checked at all adds: the line "PATH: error: ERROR" on
-    // standard error, and the status Failed.
+    // standard error, both with C escapes (cEscaped()) whatever the format, and the status
+    // Failed.
     static FileReport failure(const QByteArray &path, const QString &error);
 
     // The JSON report of all files, their objects in the order given.
@@ -55,6 +59,6 @@ private:
         QString error;
     };
 
-    static Result check(const QByteArray &file, bool lint);
+    static Result check(const QByteArray &file, bool lint, QIODevice *input);
     static QJsonObject toJson(const Result &result, bool lint);
 };

@@ -20,6 +20,8 @@ SkinFileList::SkinFileList(const QByteArrayList &paths, bool recursive)
 
 // Each folder is listed on its own, so that one that can't be read ends only its own part
 // of the walk. Links to folders are not followed: a link loop can't make the walk endless.
+// Any other "*.skn" is taken, also a FIFO or a link to nothing, so that the check tells
+// what is wrong with it as it does for a file given by name.
 // std::filesystem keeps the system's bytes, so a name that is no UTF-8 is found as it is.
 void SkinFileList::addFolder(const QByteArray &folder)
 {
@@ -34,7 +36,7 @@ void SkinFileList::addFolder(const QByteArray &folder)
             std::error_code typeError;
             if (it->symlink_status(typeError).type() == fs::file_type::directory)
                 unread.append(path);
-            else if (path.toLower().endsWith(".skn") && it->is_regular_file(typeError))
+            else if (path.toLower().endsWith(".skn") && !it->is_directory(typeError))
                 found.append({path, {}});
         }
         if (error) {

@@ -16,8 +16,9 @@ public:
     };
 
     // Each path as given; with `recursive`, a folder stands for every "*.skn" (in any case)
-    // below it, in the byte order of their paths. A folder there that can't be read takes
-    // its place in that order with its error, and the rest of the walk goes on.
+    // below it that is no folder or link to one, in the byte order of their paths. A folder
+    // there that can't be read takes its place in that order with its error, and the rest of
+    // the walk goes on.
     SkinFileList(const QByteArrayList &paths, bool recursive);
 
     const QList<Entry> &entries() const { return m_entries; }

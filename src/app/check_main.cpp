@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #ifdef __GLIBC__
@@ -24,6 +25,9 @@ static void keepLargeBuffers()
 
 int main(int argc, char **argv)
 {
+    // Asked before anything opens a descriptor: with standard input closed, the first one
+    // opened takes its number, and "-" would read one of the program's own.
+    const bool inputOpen = ::fcntl(STDIN_FILENO, F_GETFD) != -1;
     keepLargeBuffers();
     InstallQuietMessageHandler();
     // No display is needed: images are decoded without a GUI application.
@@ -32,9 +36,12 @@ int main(int argc, char **argv)
     QByteArrayList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QByteArray(argv[i]));
+    QFile in;
     QFile out;
     QFile err;
+    if (inputOpen)
+        in.open(STDIN_FILENO, QIODevice::ReadOnly | QIODevice::Unbuffered);
     out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return CheckCommand::run(arguments, out, err);
+    return CheckCommand::run(arguments, inputOpen ? &in : nullptr, out, err);
 }

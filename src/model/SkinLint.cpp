@@ -5,10 +5,10 @@
 #include "skin/AnsiText.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
-#include <numeric>
-#include <vector>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 using IniSyntax::LineKind;
@@ -17,48 +17,83 @@ namespace SkinLint {
 
 namespace {
 
-// Edits (insert, delete, replace one character) from `a` to `b`, letter case aside.
-int distance(QByteArrayView a, QByteArrayView b)
+// Edits (insert, delete, replace one character) from `a` to `b`, both folded, when fewer
+// than `limit`; else `limit`. Only the cells within `limit` of the diagonal can stay below
+// it, and the measure gives up when no cell of a row does: each unknown key of a skin is
+// measured against every known one, and a name that is nothing like `b` costs a few cells.
+int distanceBelow(QByteArrayView a, QByteArrayView b, int limit)
 {
-    std::vector<int> row(std::size_t(b.size()) + 1);
-    std::iota(row.begin(), row.end(), 0);
+    if (std::abs(a.size() - b.size()) >= limit)
+        return limit;
+    QVarLengthArray<int, 32> row(b.size() + 1);
+    for (qsizetype j = 0; j <= b.size(); ++j)
+        row[j] = int(std::min<qsizetype>(j, limit));
     for (qsizetype i = 1; i <= a.size(); ++i) {
-        int diagonal = row[0];
-        row[0] = static_cast<int>(i);
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int above = row[std::size_t(j)];
-            const bool same = IniSyntax::asciiLower(a[i - 1]) == IniSyntax::asciiLower(b[j - 1]);
-            row[std::size_t(j)] =
-                std::min({above + 1, row[std::size_t(j - 1)] + 1, diagonal + (same ? 0 : 1)});
+        const qsizetype first = std::max<qsizetype>(1, i - limit + 1);
+        const qsizetype last = std::min<qsizetype>(b.size(), i + limit - 1);
+        int diagonal = row[first - 1];
+        row[first - 1] = first == 1 ? int(std::min<qsizetype>(i, limit)) : limit;
+        int least = row[first - 1];
+        for (qsizetype j = first; j <= last; ++j) {
+            const int above = row[j];
+            const int replaced = diagonal + (a[i - 1] == b[j - 1] ? 0 : 1);
+            row[j] = std::min(std::min(above, row[j - 1]) + 1, std::min(replaced, limit));
             diagonal = above;
+            least = std::min(least, row[j]);
         }
+        if (least >= limit)
+            return limit;
     }
     return row.back();
 }
 
-// The known name nearest to `name`, when it is close enough to be a slip of the keyboard.
-template <typename Names> const char *nearest(QByteArrayView name, const Names &names)
+// Known names that an unknown one may be a slip of the keyboard for. Each unknown key of a
+// skin is measured against all of them, so they are folded once.
+class NearNames
 {
-    const char *best = nullptr;
-    int bestDistance = 3;
-    for (const char *candidate : names) {
-        const int d = distance(name, candidate);
-        if (d < bestDistance && d * 2 < name.size()) {
-            best = candidate;
-            bestDistance = d;
-        }
+public:
+    NearNames() = default;
+    explicit NearNames(const QList<const char *> &names) : m_names(names)
+    {
+        for (const char *name : names)
+            m_folded.append(IniSyntax::folded(name));
     }
-    return best;
+
+    // The name nearest to `name`, letter case aside, when it is close enough; else null.
+    const char *nearest(QByteArrayView name) const
+    {
+        const QByteArray folded = IniSyntax::folded(name);
+        const char *best = nullptr;
+        int bestDistance = 3;
+        for (qsizetype i = 0; i < m_names.size(); ++i) {
+            const int d = distanceBelow(folded, m_folded[i], bestDistance);
+            if (d < bestDistance && d * 2 < name.size()) {
+                best = m_names[i];
+                bestDistance = d;
+            }
+        }
+        return best;
+    }
+
+private:
+    QList<const char *> m_names;
+    QByteArrayList m_folded;
+};
+
+const NearNames &sectionNames()
+{
+    static const NearNames names({SkinKeys::SkinSection, SkinKeys::DescriptionSection});
+    return names;
 }
 
-QList<const char *> keyNames(QByteArrayView section)
+NearNames keyNames(QByteArrayView section)
 {
     QList<const char *> names;
     for (const SkinKeys::Key &key : SkinKeys::all()) {
         if (IniSyntax::sameName(key.section, section))
             names.append(key.name);
     }
-    return names;
+    return NearNames(names);
 }
 
 // The line where the name was first given, `number` when it is that line.
@@ -108,6 +143,7 @@ private:
     {
         QByteArrayView name;
         bool inSkin = false; // one of the skin's sections, and the one of its name that counts
+        NearNames knownKeys; // the keys that belong in it
         QHash<QByteArray, int> keys; // folded known key: its first line
     };
 
@@ -150,14 +186,14 @@ private:
         const bool known = SkinKeys::isKnownSection(line.name);
         const int first = known ? firstLine(m_firstSections, line.name, number) : 0;
         m_section.inSkin = known && first == number;
+        m_section.knownKeys = m_section.inSkin ? keyNames(line.name) : NearNames();
         if (known && first != number) {
             warn(number, {},
                  u"[%1] given again; the game reads only the first one, on line %2"_s
                      .arg(text(line.name))
                      .arg(first));
         } else if (!known) {
-            const char *names[] = {SkinKeys::SkinSection, SkinKeys::DescriptionSection};
-            if (const char *close = nearest(line.name, names))
+            if (const char *close = sectionNames().nearest(line.name))
                 warn(number, {},
                      u"[%1]: unknown section; did you mean [%2]?"_s.arg(text(line.name),
                                                                         QLatin1StringView(close)));
@@ -203,7 +239,7 @@ private:
             warn(number, line.name,
                  u"%1: unknown key in [%2]; it belongs in [%3]"_s.arg(
                      name, text(m_section.name), QLatin1StringView(elsewhere->section)));
-        } else if (const char *close = nearest(line.name, keyNames(m_section.name))) {
+        } else if (const char *close = m_section.knownKeys.nearest(line.name)) {
             warn(number, line.name,
                  u"%1: unknown key; did you mean %2?"_s.arg(name, QLatin1StringView(close)));
         } else {

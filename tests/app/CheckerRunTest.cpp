@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -198,6 +200,27 @@ TEST_F(SkinPack, RecursiveTakesEverySkinBelowAFolderInSortedOrder)
     EXPECT_EQ(flat.exitCode, 2);
 }
 
+// A "*.skn" of the walk that is no regular file is told as for a file given by name, not
+// passed over; a link to a folder is still not followed.
+TEST(CheckerCommandLine, RecursiveReportsSkinsThatAreNoRegularFiles)
+{
+    QTemporaryDir dir;
+    const QByteArray good = makeSkin(validSkinText(), makeStripBmp(4, 8));
+    writeFile(dir.filePath(u"skins/ok.skn"_s), good);
+    writeFile(dir.filePath(u"elsewhere/hidden.skn"_s), good);
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(u"skins/fifo.skn"_s)).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(u"loop.skn"_s, dir.filePath(u"skins/loop.skn"_s)));
+    ASSERT_TRUE(QFile::link(u"nothing"_s, dir.filePath(u"skins/gone.skn"_s)));
+    ASSERT_TRUE(QFile::link(u"../elsewhere"_s, dir.filePath(u"skins/folder.skn"_s)));
+    const CheckRun run = check({u"-r"_s, u"skins"_s}, dir.path());
+    EXPECT_EQ(run.out, u"skins/ok.skn: Skin is OK\n"_s);
+    EXPECT_EQ(run.err, u"skins/fifo.skn: error: skins/fifo.skn is not a regular file\n"
+                       "skins/gone.skn: error: skins/gone.skn doesn't exist\n"
+                       "skins/loop.skn: error: Cannot open file \"skins/loop.skn\": Too many "
+                       "levels of symbolic links\n"_s);
+    EXPECT_EQ(run.exitCode, 2);
+}
+
 TEST(CheckerCommandLine, ReadsOneSkinFromStandardInputWithImagesFromTheCurrentFolder)
 {
     QTemporaryDir dir;
@@ -231,6 +254,44 @@ TEST(CheckerCommandLine, ReadsOneSkinFromStandardInputWithImagesFromTheCurrentFo
     for (const auto &c : cases) {
         SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         const CheckRun run = check(c.arguments, dir.path(), {}, c.input);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+    }
+}
+
+// Standard input that never ends is refused at the cap; a closed one is told as such, not
+// read from whatever descriptor took its number.
+TEST(CheckerCommandLine, RefusesStandardInputThatIsTooLargeOrClosed)
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath(u"good.skn"_s), makeSkin(validSkinText(), makeStripBmp(4, 8)));
+    const QString closed = u"-: error: Standard input is closed\n"_s;
+    const struct
+    {
+        QString command;
+        QString out;
+        QString err;
+        int exitCode;
+    } cases[] = {
+        {u"yes | exec \"$0\" -"_s,
+         {},
+         u"-: error: Standard input is too large (at most 512 MiB)\n"_s,
+         2},
+        {u"exec \"$0\" good.skn - <&-"_s, u"good.skn: Skin is OK\n"_s, closed, 2},
+        {u"exec \"$0\" --json - <&-"_s,
+         u"[\n    {\n        \"error\": \"Standard input is closed\",\n        \"file\": \"-\",\n"
+         "        \"findings\": [\n        ],\n        \"messages\": [\n        ],\n"
+         "        \"ok\": false,\n        \"version\": 2\n    }\n]\n"_s,
+         closed, 2},
+        {u"exec \"$0\" good.skn <&-"_s, u"good.skn: Skin is OK\n"_s, {}, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command.toStdString());
+        QProcess process;
+        const CheckRun run =
+            runProgram(process, u"/bin/sh"_s, {u"-c"_s, c.command, QStringLiteral(TARNBY_CHECKER)},
+                       dir.path());
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.exitCode, c.exitCode);

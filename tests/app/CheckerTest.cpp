@@ -100,6 +100,43 @@ TEST_F(Checker, NamesThatAreNoUtf8AreTakenAsTheSystemsBytes)
     EXPECT_EQ(process.exitCode(), 1);
 }
 
+// Two names that are no UTF-8 may read the same in "file"; "file_base64" keeps their bytes,
+// for the checked file and for the one that can't be.
+TEST_F(Checker, JsonGivesTheBytesOfANameThatIsNoUtf8)
+{
+    QDir(dir.path()).mkdir(u"raw"_s);
+    const QByteArray folder = QFile::encodeName(dir.filePath(u"raw"_s));
+    const RemovedAtEnd faulty(folder + "/bad\xff.skn");
+    const RemovedAtEnd broken(folder + "/bad\xfe.skn");
+    writeNativeFile(faulty.path(), readFile(dir.filePath(u"faulty.skn"_s)));
+    writeNativeFile(broken.path(), readFile(dir.filePath(u"broken.skn"_s)));
+    writeFile(dir.filePath(u"raw/gut\u00e9.skn"_s), readFile(dir.filePath(u"good.skn"_s)));
+    const CheckRun run = check({u"--json"_s, u"-r"_s, u"raw"_s}, dir.path());
+    const QJsonArray report = QJsonDocument::fromJson(run.out.toUtf8()).array();
+    ASSERT_EQ(report.size(), 3);
+    const struct
+    {
+        QString file;
+        QJsonValue bytes;
+        QJsonValue error;
+    } expected[] = {
+        {u"raw/bad\ufffd.skn"_s, QString::fromLatin1(QByteArray("raw/bad\xfe.skn").toBase64()),
+         u"embedded image: Bitmap image is not valid"_s},
+        {u"raw/bad\ufffd.skn"_s, QString::fromLatin1(QByteArray("raw/bad\xff.skn").toBase64()),
+         QJsonValue::Undefined},
+        {u"raw/gut\u00e9.skn"_s, QJsonValue::Undefined, QJsonValue::Undefined},
+    };
+    for (qsizetype i = 0; i < report.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(report[i][u"file"_s], expected[i].file);
+        EXPECT_EQ(report[i][u"file_base64"_s], expected[i].bytes);
+        EXPECT_EQ(report[i][u"error"_s], expected[i].error);
+    }
+    EXPECT_EQ(report[1][u"messages"_s].toArray(),
+              (QJsonArray{u"Floor is missing"_s, u"Copyright is missing"_s}));
+    EXPECT_EQ(run.exitCode, 2);
+}
+
 TEST_F(Checker, AFailedWriteOfTheReportFails)
 {
     for (const QStringList &arguments :
@@ -125,15 +162,18 @@ TEST_F(Checker, RefusesBadUsage)
     {
         QStringList arguments;
         QString error;
-    } cases[] = {{{}, u"no FILE given"_s},
-                 {{u"--bogus"_s, u"good.skn"_s}, u"Unknown option 'bogus'."_s},
-                 {{u"-j"_s, u"none"_s, u"good.skn"_s},
-                  u"the number of jobs must be a whole number from 1 to 1024, not 'none'"_s},
-                 // A later good value does not hide a bad one.
-                 {{u"-j"_s, u"0"_s, u"--jobs=2"_s, u"good.skn"_s},
-                  u"the number of jobs must be a whole number from 1 to 1024, not '0'"_s},
-                 {{u"--format=bogus"_s, u"--json"_s, u"good.skn"_s},
-                  u"the format must be one of text, gcc, github, json, not 'bogus'"_s}};
+    } cases[] = {
+        {{}, u"no FILE given"_s},
+        {{u"--bogus"_s, u"good.skn"_s}, u"Unknown option 'bogus'."_s},
+        {{u"-j"_s, u"none"_s, u"good.skn"_s},
+         u"the number of jobs must be a whole number from 1 to 1024, not 'none'"_s},
+        // A later good value does not hide a bad one.
+        {{u"-j"_s, u"0"_s, u"--jobs=2"_s, u"good.skn"_s},
+         u"the number of jobs must be a whole number from 1 to 1024, not '0'"_s},
+        {{u"--format=bogus"_s, u"--json"_s, u"good.skn"_s},
+         u"the format must be one of text, gcc, github, json, not 'bogus'"_s},
+        // A name that the shell's * made into an option can't start a line.
+        {{u"--a\n::error::b.skn"_s, u"good.skn"_s}, u"Unknown option 'a\\n::error::b.skn'."_s}};
     for (const auto &c : cases) {
         const CheckRun run = check(c.arguments, dir.path());
         EXPECT_EQ(run.exitCode, 2);
@@ -292,4 +332,78 @@ TEST(CheckerFormats, GithubCommandsEscapeTheFileName)
     writeFile(dir.filePath(u"a,b:c%.skn"_s), makeSkin(text, makeStripBmp(4, 8)));
     const CheckRun run = check({u"--format=github"_s, u"a,b:c%.skn"_s}, dir.path());
     EXPECT_EQ(run.out, u"::error file=a%2Cb%3Ac%25.skn,line=1::Floor is missing\n"_s);
+}
+
+// A name with a line end would forge a finding or a workflow command, an escape sequence
+// would drive the terminal: on both streams they are C escapes, and so is "\".
+TEST(CheckerFormats, ControlCharactersInNamesAreEscaped)
+{
+    QTemporaryDir dir;
+    QList<QByteArray> text = validSkinText();
+    text.removeAll("Floor=0");
+    const QByteArray faulty = makeSkin(text, makeStripBmp(4, 8));
+    const struct
+    {
+        QString name;
+        QString shown;
+    } names[] = {
+        {u"a\nfake.skn:7: error: x.skn"_s, u"a\\nfake.skn:7: error: x.skn"_s},
+        {u"b\r\n::warning::x.skn"_s, u"b\\r\\n::warning::x.skn"_s},
+        {u"c\td.skn"_s, u"c\\td.skn"_s},
+        {u"e\x1b[31m.skn"_s, u"e\\x1b[31m.skn"_s},
+        {u"f\\g.skn"_s, u"f\\\\g.skn"_s},
+        {u"h\x7f\x01.skn"_s, u"h\\x7f\\x01.skn"_s},
+    };
+    for (const auto &n : names) {
+        writeFile(dir.filePath(n.name), faulty);
+        const QString gone = u"gone-%1: error: gone-%1 doesn't exist\n"_s.arg(n.shown);
+        const struct
+        {
+            QString format;
+            QString out;
+        } formats[] = {{u"--format=text"_s, n.shown + u": Floor is missing\n"_s},
+                       {u"--format=gcc"_s, n.shown + u":1: error: Floor is missing\n"_s}};
+        for (const auto &f : formats) {
+            SCOPED_TRACE((f.format + u' ' + n.shown).toStdString());
+            const CheckRun run = check({f.format, n.name, u"gone-"_s + n.name}, dir.path());
+            EXPECT_EQ(run.out, f.out);
+            EXPECT_EQ(run.err, gone);
+            EXPECT_EQ(run.exitCode, 2);
+        }
+    }
+}
+
+// What the lint quotes from the skin is escaped as the name is; JSON has its own escapes.
+TEST(CheckerFormats, ControlBytesThatMessagesQuoteAreEscaped)
+{
+    QTemporaryDir dir;
+    QList<QByteArray> text = validSkinText();
+    text.insert(1, "Col\x1bour\\=red");
+    text.insert(2, "Outside=\x01\x7f");
+    writeFile(dir.filePath(u"echo.skn"_s), makeSkin(text, makeStripBmp(4, 8)));
+    const QString unknown = u"Col\\x1bour\\\\: unknown key\n"_s;
+    const QString outside = u"Outside: \"\\x01\\x7f\" is not a number, so the game uses the "
+                            "default, the Floor tile\n"_s;
+    const struct
+    {
+        QString format;
+        QString out;
+    } cases[] = {
+        {u"--format=text"_s, u"echo.skn: Skin is OK\necho.skn: warning: "_s + unknown +
+                                 u"echo.skn: warning: "_s + outside},
+        {u"--format=gcc"_s,
+         u"echo.skn:2: warning: "_s + unknown + u"echo.skn:3: warning: "_s + outside},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.format.toStdString());
+        const CheckRun run = check({c.format, u"--lint"_s, u"echo.skn"_s}, dir.path());
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, QString());
+        EXPECT_EQ(run.exitCode, 1);
+    }
+    const CheckRun json = check({u"--json"_s, u"--lint"_s, u"echo.skn"_s}, dir.path());
+    EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).array()[0][u"warnings"_s].toArray(),
+              (QJsonArray{u"Col\x1bour\\: unknown key"_s,
+                          u"Outside: \"\x01\x7f\" is not a number, so the game uses the default, "
+                          "the Floor tile"_s}));
 }
