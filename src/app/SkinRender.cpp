@@ -1,5 +1,6 @@
 #include "app/SkinRender.h"
 
+#include "app/CEscaped.h"
 #include "app/CommandLine.h"
 #include "model/Board.h"
 #include "model/BoardPainter.h"
@@ -69,9 +70,9 @@ QByteArray outputFormat(const QString &output)
         return "png";
     const QByteArray format = suffix.toLower().toLatin1();
     if (!QImageWriter::supportedImageFormats().contains(format))
-        throw Failure{u"no image format is known for the extension \".%1\" of %2"_s.arg(
-                          suffix, NativePath::shown(output)),
-                      true};
+        throw Failure{
+            u"no image format is known for the extension \".%1\" of %2"_s.arg(suffix, output),
+            true};
     return format;
 }
 
@@ -153,7 +154,7 @@ void writePicture(const QImage &picture, const Options &options, QIODevice &out)
         if (const QString why =
                 PreviewPicture::save(picture, options.output, options.format.constData());
             !why.isEmpty())
-            throw Failure{u"cannot write %1: %2"_s.arg(NativePath::shown(options.output), why)};
+            throw Failure{u"cannot write %1: %2"_s.arg(options.output, why)};
         return;
     }
     QString why;
@@ -215,8 +216,10 @@ int SkinRender::run(const QStringList &arguments, const QString &programFolder, 
         // The messages themselves are the checker's to tell.
         return skin->GetMessages().isEmpty() ? Written : Findings;
     } catch (const Failure &failure) {
-        write(err, failure.showUsage ? commandLine.usageErrorText(failure.reason)
-                                     : u"tarnby-skin-render: "_s + failure.reason + u'\n');
+        if (failure.showUsage)
+            write(err, commandLine.usageErrorText(failure.reason));
+        else // names and level lines as given: their bytes, escaped so that none ends the line
+            err.write("tarnby-skin-render: " + cEscaped(NativePath::encode(failure.reason)) + '\n');
         return Failed;
     }
 }

@@ -48,6 +48,7 @@ protected:
         QByteArray crlf = Levels;
         writeFile(path(u"crlf.txt"_s), crlf.replace("\n", "\r\n"));
         writeFile(path(u"bad.txt"_s), "#@@#\n");
+        writeFile(path(u"esc.txt"_s), "#@$.\x1b[2J#\n");
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -150,6 +151,8 @@ TEST_F(Renderer, RefusesWhatItCantDrawOrWriteAndWritesNothing)
          "image\n"_s},
         {{u"good.skn"_s, u"--level"_s, u"bad.txt"_s, u"-o"_s, u"out.png"_s},
          u"tarnby-skin-render: bad.txt: Level 1 has more than one man\n"_s},
+        {{u"good.skn"_s, u"--level"_s, u"esc.txt"_s, u"-o"_s, u"out.png"_s},
+         u"tarnby-skin-render: esc.txt: Line 1: \"\\x1b\" is no square of a level\n"_s},
         {{u"good.skn"_s, u"--level"_s, u"lf.txt"_s, u"--level-number"_s, u"3"_s, u"-o"_s,
           u"out.png"_s},
          u"tarnby-skin-render: lf.txt holds 2 level(s), no level 3\n"_s},
