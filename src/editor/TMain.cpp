@@ -903,7 +903,10 @@ void TMain::ApplicationEvents1Help(quint16 command, qint32 data, bool &callHelp)
 void TMain::ShowHelpItem(qint32 item)
 {
     const QString page = HelpRouting::HelpPage(Env.exeDir, item);
-    if (QFileInfo(page).isFile() && !openUrl(HelpRouting::HelpUrl(Env.exeDir, item)))
+    if (!QFileInfo(page).isFile())
+        error(u"The help page %1 is missing: the help was not installed with the program"_s.arg(
+            QDir::toNativeSeparators(page)));
+    else if (!openUrl(HelpRouting::HelpUrl(Env.exeDir, item)))
         error(u"No web browser was found to show the help page "_s +
               QDir::toNativeSeparators(page));
 }

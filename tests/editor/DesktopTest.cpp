@@ -231,8 +231,10 @@ TEST_F(Desktop, HelpOpensTheBrowserAtTheTopicsPage)
     started.clear();
     QFile::remove(helpPage(2000));
     trigger("Content1");
-    EXPECT_TRUE(started.isEmpty()) << "no page, no browser, no message";
-    EXPECT_EQ(dialogs.takeMessages(), QStringList());
+    EXPECT_TRUE(started.isEmpty()) << "no page, no browser";
+    EXPECT_EQ(dialogs.takeMessages(),
+              QStringList{u"The help page %1 is missing: the help was not installed with the "
+                          "program"_s.arg(helpPage(2000))});
 }
 
 TEST_F(Desktop, HelpWithoutABrowserSaysSoAndNamesThePage)
