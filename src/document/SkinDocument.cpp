@@ -30,6 +30,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString SkinSection = u"SKIN"_s;
+// What a slot's box adds to the name of a linked file that is gone or broken.
+const QString LastPictureKept = u" (can't be read: last picture kept)"_s;
 
 const char *blockMarker(int kind)
 {
@@ -195,7 +197,10 @@ QString SkinDocument::slotText(int kind) const
     const Image_t &image = slot(kind);
     if (!image.Bitmap)
         return u"No Image"_s;
-    return image.Imbedded ? u"[IMBEDDED]"_s : RelativeImagePath(folder(), image.FileName);
+    if (image.Imbedded)
+        return u"[IMBEDDED]"_s;
+    const QString name = RelativeImagePath(folder(), image.FileName);
+    return image.SourceProblem.isEmpty() ? name : name + LastPictureKept;
 }
 
 void SkinDocument::notifyChanged()
@@ -608,9 +613,15 @@ QList<SkinFinding> SkinDocument::imageNotes() const
     for (const Image_t &image : m_slots) {
         const QString name = NativePath::shown(QFileInfo(image.Source.path).fileName());
         if (!image.Imbedded) {
-            // Validation reads the file itself, and finds the same.
+            // Validation reads the file itself and tells what the game would find; the slot
+            // still holds what the artist made.
             if (!image.SourceProblem.isEmpty())
-                notes.append({image.SourceProblem, 0, {}, SkinFinding::Error});
+                notes.append({image.SourceProblem +
+                                  u"; the editor keeps the last picture, which Imbed saves in "
+                                  "the skin"_s,
+                              0,
+                              {},
+                              SkinFinding::Warning});
             continue;
         }
         if (!image.SourceProblem.isEmpty())

@@ -56,7 +56,8 @@ public:
     // Another program has changed the document's file since it was opened or saved.
     bool diskFileChanged() const;
 
-    // What a slot's box shows: "No Image", "[IMBEDDED]", or the image's key value.
+    // What a slot's box shows: "No Image", "[IMBEDDED]", or the image's key value, which
+    // says so when the file can no longer be read and the slot keeps its last picture.
     QString slotText(int kind) const;
 
     void New();

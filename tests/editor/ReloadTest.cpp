@@ -59,16 +59,19 @@ TEST_F(Reload, AnExternalStripFollowsItsFileAndKeepsItsPictureWhileTheFileIsBad)
         QString status;
     } steps[] = {
         {"broken", [&] { writeFile(art, "half a picture"); },
-         name + u": Bitmap image is not valid"_s},
+         u"%1: Bitmap image is not valid\n%1: Bitmap image is not valid; the editor keeps the last "
+         "picture, which Imbed saves in the skin"_s.arg(name)},
         {"deleted", [&] { QFile::remove(art); },
-         u"No imbedded or external image\nCannot open file \"%1\": No such file or directory"_s.arg(
-             name)},
+         u"No imbedded or external image\nCannot open file \"%1\": No such file or directory; the "
+         "editor keeps the last picture, which Imbed saves in the skin"_s.arg(name)},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.change);
         step.make();
         ASSERT_TRUE(waitFor([&] { return status() == step.status; })) << status().toStdString();
         EXPECT_EQ(main->skinSlot().Bitmap->toBmp(), makeStripBmp(5, 8)) << "the old picture";
+        EXPECT_EQ(box("SkinFile"), u"art.bmp (can't be read: last picture kept)"_s);
+        EXPECT_TRUE(enabled("ImbedSkin_m"));
         EXPECT_TRUE(imgViewer()->isVisible());
         EXPECT_EQ(imgViewer()->boxes().size(), 5u);
     }
@@ -76,6 +79,24 @@ TEST_F(Reload, AnExternalStripFollowsItsFileAndKeepsItsPictureWhileTheFileIsBad)
     writeFile(art, makeStripBmp(4, 8));
     ASSERT_TRUE(waitFor([&] { return status() == u"Skin is OK"_s; }));
     EXPECT_EQ(main->skinSlot().TileCount, 4);
+    EXPECT_EQ(box("SkinFile"), u"art.bmp"_s);
+    EXPECT_EQ(dialogs.takeMessages(), QStringList());
+}
+
+// The artist's strip is gone from the disk while the skin is open: Imbed saves the last
+// picture into the skin, and nothing else changes.
+TEST_F(Reload, ImbedSavesTheLastPictureOfALinkedStripThatIsGone)
+{
+    const QString art = docPath(u"Skins/art.bmp"_s);
+    writeFile(art, Strip);
+    start({writeSkin(u"Skins/Wood.skn"_s, makeSkin(linkedText()))});
+    QFile::remove(art);
+    ASSERT_TRUE(waitFor([&] { return box("SkinFile") != u"art.bmp"_s; }));
+    trigger("ImbedSkin_m");
+    trigger("Save1");
+    EXPECT_EQ(readFile(skinPath()), makeSkin(validSkinText(), Strip));
+    EXPECT_EQ(status(), u"Skin is OK"_s);
+    EXPECT_EQ(box("SkinFile"), u"[IMBEDDED]"_s);
     EXPECT_EQ(dialogs.takeMessages(), QStringList());
 }
 
