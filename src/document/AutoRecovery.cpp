@@ -25,11 +25,20 @@ QString lockPathOf(const QString &recoveryPath)
     return recoveryPath.chopped(Extension.size()) + u".lock"_s;
 }
 
-// A lock is stale only when the editor that took it no longer runs, however old it is.
-std::unique_ptr<QLockFile> lockFile(const QString &path)
+// The copies hold the whole skin, which may be private: only their owner may read them or
+// list the folder, whatever the umask, also where an older version made the folder open.
+constexpr QFile::Permissions PrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions PrivateFile = QFile::ReadOwner | QFile::WriteOwner;
+
+// The lock at `path`, or null while another running editor holds it. A lock is stale only
+// when the editor that took it no longer runs, however old it is.
+std::unique_ptr<QLockFile> tryLock(const QString &path)
 {
     auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    QFile::setPermissions(path, PrivateFile);
     return lock;
 }
 
@@ -97,11 +106,9 @@ bool AutoRecovery::lock()
         return true;
     if (!QDir().mkpath(m_folder))
         return false;
-    auto lock = lockFile(QDir(m_folder).filePath(m_name + u".lock"_s));
-    if (!lock->tryLock(0))
-        return false;
-    m_lock = std::move(lock);
-    return true;
+    QFile::setPermissions(m_folder, PrivateFolder);
+    m_lock = tryLock(QDir(m_folder).filePath(m_name + u".lock"_s));
+    return m_lock != nullptr;
 }
 
 void AutoRecovery::writeNow()
@@ -115,7 +122,8 @@ void AutoRecovery::writeNow()
         why = u"the folder %1 can't be written"_s.arg(QDir::toNativeSeparators(m_folder));
     else
         why = WriteFileAtomically(
-            filePath(), RecoveryFile::encode(m_document.state(), QDateTime::currentDateTimeUtc()));
+            filePath(), RecoveryFile::encode(m_document.state(), QDateTime::currentDateTimeUtc()),
+            FileAccess::OwnerOnly);
     if (why.isEmpty()) {
         m_firstChange = -1;
         return;
@@ -141,13 +149,14 @@ void AutoRecovery::discard()
 QList<AutoRecovery::Orphan> AutoRecovery::orphans()
 {
     QList<Orphan> found;
+    QFile::setPermissions(m_folder, PrivateFolder);
     const QDir folder(m_folder);
     for (const QFileInfo &file : folder.entryInfoList({u"*"_s + Extension}, QDir::Files)) {
         const QString path = file.absoluteFilePath();
         if (path == QFileInfo(filePath()).absoluteFilePath() || m_orphanLocks.count(path))
             continue;
-        auto lock = lockFile(lockPathOf(path));
-        if (!lock->tryLock(0))
+        auto lock = tryLock(lockPathOf(path));
+        if (!lock)
             continue; // its editor runs
         std::optional<RecoveryFile::Contents> contents;
         try {

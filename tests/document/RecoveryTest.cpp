@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -55,6 +57,27 @@ QStringList recoveryFiles(const QString &folder)
 {
     return QDir(folder).entryList({u"*.recovery"_s}, QDir::Files);
 }
+
+// The permissions in octal, as ls and chmod spell them.
+QString modeOf(const QString &path)
+{
+    struct stat status = {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return QString::number(status.st_mode & 07777, 8);
+}
+
+// The umask lets anything through while it lives.
+class OpenUmask
+{
+public:
+    OpenUmask() : m_before(::umask(0)) {}
+    ~OpenUmask() { ::umask(m_before); }
+    OpenUmask(const OpenUmask &) = delete;
+    OpenUmask &operator=(const OpenUmask &) = delete;
+
+private:
+    mode_t m_before;
+};
 
 class Recovery : public ::testing::Test
 {
@@ -181,6 +204,26 @@ TEST_F(Recovery, TheRecoveryFileRestoresWhatASaveWouldWrite)
 
     EXPECT_FALSE(document.isChanged());
     EXPECT_TRUE(recoveryFiles(folder()).isEmpty()) << "a save removes it";
+}
+
+TEST_F(Recovery, OnlyTheOwnerCanReadTheCopiesWhateverTheUmask)
+{
+    // An older version made the folder open to all, and left a copy of an ended editor.
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0755), 0);
+    writeFile(QDir(folder()).filePath(u"old.recovery"_s),
+              RecoveryFile::encode(document.state(), QDateTime::currentDateTimeUtc()));
+    const OpenUmask umask;
+    AutoRecovery recovery(document, folder(), Quick);
+    typeAtStart(document, u"x"_s);
+    recovery.writeNow();
+    ASSERT_EQ(recovery.orphans().size(), 1);
+
+    EXPECT_EQ(modeOf(folder()), u"700"_s);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 4) << "two copies, two locks";
+    for (const QString &name : QDir(folder()).entryList({u"skin-*"_s}, QDir::Files))
+        EXPECT_EQ(modeOf(QDir(folder()).filePath(name)), u"600"_s) << name.toStdString();
+    EXPECT_EQ(modeOf(QDir(folder()).filePath(u"old.lock"_s)), u"600"_s) << "the orphan's lock";
 }
 
 TEST_F(Recovery, OnlyWhileThereAreUnsavedChanges)
