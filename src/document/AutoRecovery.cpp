@@ -67,13 +67,11 @@ QString AutoRecovery::filePath() const
     return QDir(m_folder).filePath(m_name + Extension);
 }
 
-qint64 AutoRecovery::nextWriteIn(qint64 sinceWrite, qint64 sinceFirstChange, qint64 sinceLastChange,
+qint64 AutoRecovery::nextWriteIn(qint64 sinceFirstChange, qint64 sinceLastChange,
                                  Intervals intervals)
 {
-    qint64 wait =
-        std::min(intervals.pauseMs - sinceLastChange, intervals.leastMs - sinceFirstChange);
-    if (sinceWrite >= 0)
-        wait = std::max(wait, intervals.leastMs - sinceWrite);
+    const qint64 wait =
+        std::min(intervals.pauseMs - sinceLastChange, intervals.longestMs - sinceFirstChange);
     return std::max<qint64>(wait, 0);
 }
 
@@ -96,8 +94,7 @@ void AutoRecovery::schedule()
 {
     const qint64 now = m_clock.elapsed();
     m_timer.start(
-        static_cast<int>(nextWriteIn(m_lastWrite < 0 ? -1 : now - m_lastWrite, now - m_firstChange,
-                                     now - m_lastChange, m_intervals)));
+        static_cast<int>(nextWriteIn(now - m_firstChange, now - m_lastChange, m_intervals)));
 }
 
 bool AutoRecovery::lock()
@@ -116,7 +113,6 @@ void AutoRecovery::writeNow()
     m_timer.stop();
     if (!m_document.isChanged())
         return;
-    m_lastWrite = m_clock.elapsed();
     QString why;
     if (!lock())
         why = u"the folder %1 can't be written"_s.arg(QDir::toNativeSeparators(m_folder));
@@ -128,7 +124,10 @@ void AutoRecovery::writeNow()
         m_firstChange = -1;
         return;
     }
-    schedule();
+    // Tried again at the next pause or after the longest interval: at once, it would fail
+    // the same way.
+    m_firstChange = m_clock.elapsed();
+    m_timer.start(m_intervals.longestMs);
     emit writeFailed(why);
 }
 

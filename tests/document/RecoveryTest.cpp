@@ -58,6 +58,15 @@ QStringList recoveryFiles(const QString &folder)
     return QDir(folder).entryList({u"*.recovery"_s}, QDir::Files);
 }
 
+// The first line of the text in the editor's recovery file, empty while there is none.
+QString recoveredFirstLine(const AutoRecovery &recovery)
+{
+    if (!QFileInfo(recovery.filePath()).isFile())
+        return {};
+    const auto contents = RecoveryFile::decode(readFile(recovery.filePath()));
+    return contents ? contents->state.lines.first() : QString();
+}
+
 // The permissions in octal, as ls and chmod spell them.
 QString modeOf(const QString &path)
 {
@@ -156,29 +165,26 @@ TEST(RecoveryFile, KeepsEverythingASaveNeeds)
     }
 }
 
-TEST(AutoRecovery, WritesWhenTypingPausesAtMostOnceInTheLeastInterval)
+TEST(AutoRecovery, WritesWhenTypingPausesOrAfterTheLongestInterval)
 {
     const AutoRecovery::Intervals intervals{2000, 30000};
     struct Case
     {
         const char *name;
-        qint64 sinceWrite;
         qint64 sinceFirstChange;
         qint64 sinceLastChange;
         qint64 wait;
     };
     const Case cases[] = {
-        {"first change, no write yet", -1, 0, 0, 2000},
-        {"typing on, the pause starts again", -1, 1500, 0, 2000},
-        {"typing without a pause: 30 s after its first change", -1, 29000, 0, 1000},
-        {"typing long since", -1, 45000, 0, 0},
-        {"a pause soon after a write waits for the interval", 10000, 3000, 0, 20000},
-        {"a pause long after a write", 60000, 1000, 0, 2000},
-        {"paused already", -1, 5000, 2500, 0},
+        {"first change", 0, 0, 2000},
+        {"typing on, the pause starts again", 1500, 0, 2000},
+        {"paused a while", 1500, 1200, 800},
+        {"paused already", 5000, 2500, 0},
+        {"typing without a pause: 30 s after its first change", 29000, 0, 1000},
+        {"typing long since", 45000, 0, 0},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(AutoRecovery::nextWriteIn(c.sinceWrite, c.sinceFirstChange, c.sinceLastChange,
-                                            intervals),
+        EXPECT_EQ(AutoRecovery::nextWriteIn(c.sinceFirstChange, c.sinceLastChange, intervals),
                   c.wait)
             << c.name;
     }
@@ -296,6 +302,10 @@ TEST_F(Recovery, AFailedWriteIsReportedAndTheWorkStays)
               u"the folder %1 can't be written"_s.arg(QDir::toNativeSeparators(folder())));
     EXPECT_TRUE(document.isChanged());
     EXPECT_EQ(document.lines().first(), u"x[SKIN]"_s);
+
+    // Tried again without a new change once the folder can be made.
+    QFile::remove(path(u"state"_s));
+    EXPECT_TRUE(waitFor([&] { return recoveredFirstLine(recovery) == u"x[SKIN]"_s; }));
 }
 
 TEST_F(Recovery, TypingOnInOneLineIsKeptToo)
@@ -307,12 +317,28 @@ TEST_F(Recovery, TypingOnInOneLineIsKeptToo)
     // One step of the history: typing on merges into it.
     cursor.insertText(u"b"_s);
     cursor.insertText(u"c"_s);
-    const auto recoveredFirstLine = [&] {
-        const auto contents = RecoveryFile::decode(readFile(recovery.filePath()));
-        return contents ? contents->state.lines.first() : QString();
-    };
-    EXPECT_TRUE(waitFor([&] { return recoveredFirstLine() == u"abc[SKIN]"_s; }))
-        << recoveredFirstLine().toStdString();
+    EXPECT_TRUE(waitFor([&] { return recoveredFirstLine(recovery) == u"abc[SKIN]"_s; }))
+        << recoveredFirstLine(recovery).toStdString();
+}
+
+// A pause soon after the last copy is written all the same: a crash then loses nothing.
+TEST_F(Recovery, EachPauseIsWrittenAndTypingWithoutOneAfterTheLongestInterval)
+{
+    constexpr int Never = 3'600'000; // ms
+    {
+        AutoRecovery recovery(document, folder(), {20, Never});
+        typeAtStart(document, u"a"_s);
+        ASSERT_TRUE(waitFor([&] { return recoveredFirstLine(recovery) == u"a[SKIN]"_s; }));
+        typeAtStart(document, u"b"_s);
+        EXPECT_TRUE(waitFor([&] { return recoveredFirstLine(recovery) == u"ba[SKIN]"_s; }));
+        recovery.discard();
+    }
+    AutoRecovery recovery(document, folder(), {Never, 50});
+    // A key at each look: the typing never pauses.
+    EXPECT_TRUE(waitFor([&] {
+        typeAtStart(document, u"c"_s);
+        return recoveredFirstLine(recovery).startsWith(u'c');
+    }));
 }
 
 TEST_F(Recovery, AnEditorThatEndsWithoutClosingLeavesItsWork)
