@@ -3,6 +3,7 @@
 #include "document/SkinDocument.h"
 #include "skin/AtomicWrite.h"
 #include "skin/FileBytes.h"
+#include "skin/NativePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,9 +190,24 @@ void AutoRecovery::drop(const Orphan &orphan)
 
 QString AutoRecovery::restoreQuestion(const Orphan &orphan)
 {
-    const QString &name = orphan.contents.state.fileName;
-    return u"The editor ended without closing. Restore the unsaved changes of %1, as they were "
-           "at %2?"_s.arg(
-               name.isEmpty() ? u"Untitled.skn"_s : QDir::toNativeSeparators(name),
-               QLocale().toString(orphan.contents.written.toLocalTime(), QLocale::ShortFormat));
+    const auto shown = [](const QDateTime &time) {
+        return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+    };
+    const SkinDocument::State &state = orphan.contents.state;
+    const QDateTime &written = orphan.contents.written;
+    QString question =
+        u"The editor ended without closing. Restore the unsaved changes of %1, as they were "
+        "at %2?"_s.arg(state.fileName.isEmpty() ? u"Untitled.skn"_s
+                                                : NativePath::shown(state.fileName),
+                       shown(written));
+    // Restored, the changes would stand in for what another program wrote meanwhile.
+    if (state.fileName == state.stamp.path && state.stamp.changedOnDisk()) {
+        const QDateTime changed = FileStamp::of(state.stamp.path).modified;
+        question += (changed > written ? u"\n\nThe skin file was changed on disk at %1, after "
+                                         "this copy was written."_s
+                                       : u"\n\nThe skin file was changed on disk at %1, after "
+                                         "the editor opened it."_s)
+                        .arg(shown(changed));
+    }
+    return question;
 }

@@ -47,7 +47,8 @@ public:
     void restore(const Orphan &orphan);
     void drop(const Orphan &orphan);
 
-    // The question that offers to restore `orphan`.
+    // The question that offers to restore `orphan`, and tells when the skin file has changed
+    // on disk since the editor that wrote it opened or saved it.
     static QString restoreQuestion(const Orphan &orphan);
 
     // Writes the recovery file now when the document has unsaved changes.

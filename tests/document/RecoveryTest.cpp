@@ -289,6 +289,46 @@ TEST_F(Recovery, OrphansOfEndedEditorsAreOfferedNewestFirst)
     EXPECT_TRUE(saveOf(other, path(u"Other.skn"_s)).bytes.startsWith("; unsaved\r\n[SKIN]\r\n"));
 }
 
+TEST_F(Recovery, TheQuestionTellsWhenTheSkinFileChangedOnDisk)
+{
+    const auto shown = [](const QDateTime &time) {
+        return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+    };
+    const QString skin = path(u"Wood.skn"_s);
+    const QDateTime written = QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
+    const AutoRecovery::Orphan orphan{path(u"a.recovery"_s), {document.state(), written}};
+    const QString question =
+        u"The editor ended without closing. Restore the unsaved changes of "
+        "%1, as they were at %2?"_s.arg(QDir::toNativeSeparators(skin), shown(written));
+    EXPECT_EQ(AutoRecovery::restoreQuestion(orphan), question) << "the file as it was opened";
+
+    struct Case
+    {
+        const char *name;
+        qint64 changedSecsAfterCopy;
+        const char *sentence;
+    };
+    const Case cases[] = {
+        {"after the copy", 90,
+         "The skin file was changed on disk at %1, after this copy was written."},
+        {"before the copy", -90,
+         "The skin file was changed on disk at %1, after the editor opened it."},
+    };
+    for (const Case &c : cases) {
+        writeFile(skin, "[SKIN]\r\n");
+        const QDateTime changed = written.addSecs(c.changedSecsAfterCopy);
+        QFile file(skin);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(changed, QFileDevice::FileModificationTime);
+        file.close();
+        EXPECT_EQ(AutoRecovery::restoreQuestion(orphan),
+                  question + u"\n\n"_s + QString::fromLatin1(c.sentence).arg(shown(changed)))
+            << c.name;
+    }
+    QFile::remove(skin);
+    EXPECT_EQ(AutoRecovery::restoreQuestion(orphan), question) << "nothing on disk to tell of";
+}
+
 TEST_F(Recovery, AFailedWriteIsReportedAndTheWorkStays)
 {
     writeFile(path(u"state"_s), "a file where the folder should be");
