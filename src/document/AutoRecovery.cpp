@@ -146,9 +146,9 @@ void AutoRecovery::discard()
     m_orphanLocks.clear();
 }
 
-QList<AutoRecovery::Orphan> AutoRecovery::orphans()
+AutoRecovery::Orphans AutoRecovery::orphans()
 {
-    QList<Orphan> found;
+    Orphans found;
     QFile::setPermissions(m_folder, PrivateFolder);
     const QDir folder(m_folder);
     for (const QFileInfo &file : folder.entryInfoList({u"*"_s + Extension}, QDir::Files)) {
@@ -158,17 +158,18 @@ QList<AutoRecovery::Orphan> AutoRecovery::orphans()
         auto lock = tryLock(lockPathOf(path));
         if (!lock)
             continue; // its editor runs
+        m_orphanLocks[path] = std::move(lock);
         std::optional<RecoveryFile::Contents> contents;
         try {
             contents = RecoveryFile::decode(ReadFileBytes(path));
         } catch (const std::exception &) {
         }
-        if (!contents)
-            continue;
-        m_orphanLocks[path] = std::move(lock);
-        found.append({path, *contents});
+        if (contents)
+            found.readable.append({path, *contents});
+        else
+            found.unreadable.append(path);
     }
-    std::sort(found.begin(), found.end(), [](const Orphan &a, const Orphan &b) {
+    std::sort(found.readable.begin(), found.readable.end(), [](const Orphan &a, const Orphan &b) {
         return a.contents.written > b.contents.written;
     });
     return found;
@@ -186,6 +187,26 @@ void AutoRecovery::drop(const Orphan &orphan)
 {
     QFile::remove(orphan.path);
     m_orphanLocks.erase(orphan.path);
+}
+
+void AutoRecovery::setAside(const QString &path)
+{
+    if (!QFile::rename(path, unreadableName(path)))
+        QFile::remove(path);
+    m_orphanLocks.erase(path);
+}
+
+QString AutoRecovery::unreadableName(const QString &path)
+{
+    return path + u".unreadable"_s;
+}
+
+QString AutoRecovery::unreadableMessage(const QString &path)
+{
+    return u"The recovery file %1 can't be read: it is damaged, cut short or from another "
+           "version of the editor. It is renamed to %2 in the same folder and not offered "
+           "again."_s.arg(NativePath::shown(path),
+                          NativePath::shown(QFileInfo(unreadableName(path)).fileName()));
 }
 
 QString AutoRecovery::restoreQuestion(const Orphan &orphan)

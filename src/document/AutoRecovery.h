@@ -37,19 +37,33 @@ public:
         RecoveryFile::Contents contents;
     };
 
+    // The recovery files of editors that ended without closing.
+    struct Orphans
+    {
+        QList<Orphan> readable; // newest first
+        QStringList unreadable; // damaged, cut short or of another format: their paths
+        bool isEmpty() const { return readable.isEmpty() && unreadable.isEmpty(); }
+    };
+
     AutoRecovery(SkinDocument &document, const QString &folder, Intervals intervals = Standard);
     ~AutoRecovery() override;
 
-    // The readable recovery files of editors that ended without closing, newest first.
-    QList<Orphan> orphans();
+    // This editor holds the locks of what it finds until it restores, drops or sets it aside.
+    Orphans orphans();
     // The document becomes the orphan's; its file goes once this editor's own recovery
     // file holds the work, so nothing is lost if that write fails.
     void restore(const Orphan &orphan);
     void drop(const Orphan &orphan);
+    // Renames the unreadable recovery file at `path` to unreadableName(path), or removes it
+    // when that fails, so that it is not tried again at every start.
+    void setAside(const QString &path);
 
     // The question that offers to restore `orphan`, and tells when the skin file has changed
     // on disk since the editor that wrote it opened or saved it.
     static QString restoreQuestion(const Orphan &orphan);
+    // What tells the user, before it is set aside, of the unreadable recovery file at `path`.
+    static QString unreadableMessage(const QString &path);
+    static QString unreadableName(const QString &path);
 
     // Writes the recovery file now when the document has unsaved changes.
     void writeNow();

@@ -223,7 +223,7 @@ TEST_F(Recovery, OnlyTheOwnerCanReadTheCopiesWhateverTheUmask)
     AutoRecovery recovery(document, folder(), Quick);
     typeAtStart(document, u"x"_s);
     recovery.writeNow();
-    ASSERT_EQ(recovery.orphans().size(), 1);
+    ASSERT_EQ(recovery.orphans().readable.size(), 1);
 
     EXPECT_EQ(modeOf(folder()), u"700"_s);
     EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 4) << "two copies, two locks";
@@ -266,10 +266,12 @@ TEST_F(Recovery, OrphansOfEndedEditorsAreOfferedNewestFirst)
     running.writeNow();
     SkinDocument other;
     AutoRecovery recovery(other, folder(), Quick);
-    const QList<AutoRecovery::Orphan> orphans = recovery.orphans();
+    const AutoRecovery::Orphans found = recovery.orphans();
+    const QList<AutoRecovery::Orphan> &orphans = found.readable;
     ASSERT_EQ(orphans.size(), 2) << "not the running editor's, not a damaged one";
     EXPECT_EQ(orphans[0].path, wood);
     EXPECT_EQ(orphans[1].path, untitled);
+    EXPECT_EQ(found.unreadable, QStringList{QDir(folder()).filePath(u"c.recovery"_s)});
     EXPECT_TRUE(recovery.orphans().isEmpty()) << "taken by this editor until it lets go";
     EXPECT_EQ(AutoRecovery::restoreQuestion(orphans[0]),
               u"The editor ended without closing. Restore the unsaved changes of %1, as they "
@@ -287,6 +289,47 @@ TEST_F(Recovery, OrphansOfEndedEditorsAreOfferedNewestFirst)
     EXPECT_EQ(other.fileName(), path(u"Wood.skn"_s));
     EXPECT_TRUE(other.isChanged());
     EXPECT_TRUE(saveOf(other, path(u"Other.skn"_s)).bytes.startsWith("; unsaved\r\n[SKIN]\r\n"));
+}
+
+TEST_F(Recovery, AnUnreadableCopyIsSetAsideAndNotTriedAgain)
+{
+    const QByteArray copy = RecoveryFile::encode(document.state(), QDateTime::currentDateTimeUtc());
+    const QString damaged = QDir(folder()).filePath(u"a.recovery"_s);
+    const QString aside = damaged + u".unreadable"_s;
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        bool folderInTheWay; // where it would be renamed to: it is removed
+    };
+    const Case cases[] = {
+        {"damaged", "damaged", false},
+        {"cut short", copy.first(copy.size() / 2), false},
+        {"of another format", makeStripBmp(4, 8), false},
+        {"can't be renamed", "damaged", true},
+    };
+    for (const Case &c : cases) {
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(c.folderInTheWay ? aside : folder());
+        writeFile(damaged, c.bytes);
+        AutoRecovery recovery(document, folder(), Quick);
+        const AutoRecovery::Orphans found = recovery.orphans();
+        EXPECT_TRUE(found.readable.isEmpty()) << c.name;
+        ASSERT_EQ(found.unreadable, QStringList{damaged}) << c.name;
+        EXPECT_EQ(AutoRecovery::unreadableMessage(damaged),
+                  u"The recovery file %1 can't be read: it is damaged, cut short or from another "
+                  "version of the editor. It is renamed to a.recovery.unreadable in the same "
+                  "folder and not offered again."_s.arg(QDir::toNativeSeparators(damaged)));
+        recovery.setAside(damaged);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{u"a.recovery.unreadable"_s})
+            << c.name << ": neither the copy nor its lock is left";
+        EXPECT_EQ(QFileInfo(aside).isDir(), c.folderInTheWay) << c.name;
+        if (!c.folderInTheWay) {
+            EXPECT_EQ(readFile(aside), c.bytes) << c.name;
+        }
+        EXPECT_TRUE(AutoRecovery(document, folder(), Quick).orphans().isEmpty()) << c.name;
+    }
 }
 
 TEST_F(Recovery, TheQuestionTellsWhenTheSkinFileChangedOnDisk)
@@ -392,7 +435,7 @@ TEST_F(Recovery, AnEditorThatEndsWithoutClosingLeavesItsWork)
     }
     SkinDocument next;
     AutoRecovery recovery(next, folder(), Quick);
-    const QList<AutoRecovery::Orphan> orphans = recovery.orphans();
+    const QList<AutoRecovery::Orphan> orphans = recovery.orphans().readable;
     ASSERT_EQ(orphans.size(), 1);
     EXPECT_EQ(orphans[0].path, written);
     EXPECT_EQ(orphans[0].contents.state.lines, document.lines());
