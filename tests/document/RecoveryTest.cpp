@@ -165,6 +165,21 @@ TEST(RecoveryFile, KeepsEverythingASaveNeeds)
     }
 }
 
+// Found by fuzzing: the copy's time names a zone that is none, which the stream takes for a
+// time and writes back as none.
+TEST(RecoveryFile, ATimeOfADamagedZoneStaysTheSameWhenWrittenAgain)
+{
+    const auto contents =
+        RecoveryFile::decode(readTestData(u"fuzz/recovery-time-of-no-zone.bin"_s));
+    ASSERT_TRUE(contents);
+    const auto again =
+        RecoveryFile::decode(RecoveryFile::encode(contents->state, contents->written));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->written.isValid());
+    EXPECT_EQ(again->written, contents->written);
+    EXPECT_EQ(again->state.lines, contents->state.lines);
+}
+
 TEST(AutoRecovery, WritesWhenTypingPausesOrAfterTheLongestInterval)
 {
     const AutoRecovery::Intervals intervals{2000, 30000};
