@@ -3,6 +3,7 @@
 #include "document/SkinDocument.h"
 #include "skin/AtomicWrite.h"
 #include "skin/FileBytes.h"
+#include "skin/NativePath.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,11 +26,20 @@ QString lockPathOf(const QString &recoveryPath)
     return recoveryPath.chopped(Extension.size()) + u".lock"_s;
 }
 
-// A lock is stale only when the editor that took it no longer runs, however old it is.
-std::unique_ptr<QLockFile> lockFile(const QString &path)
+// The copies hold the whole skin, which may be private: only their owner may read them or
+// list the folder, whatever the umask, also where an older version made the folder open.
+constexpr QFile::Permissions PrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+constexpr QFile::Permissions PrivateFile = QFile::ReadOwner | QFile::WriteOwner;
+
+// The lock at `path`, or null while another running editor holds it. A lock is stale only
+// when the editor that took it no longer runs, however old it is.
+std::unique_ptr<QLockFile> tryLock(const QString &path)
 {
     auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    QFile::setPermissions(path, PrivateFile);
     return lock;
 }
 
@@ -58,13 +68,11 @@ QString AutoRecovery::filePath() const
     return QDir(m_folder).filePath(m_name + Extension);
 }
 
-qint64 AutoRecovery::nextWriteIn(qint64 sinceWrite, qint64 sinceFirstChange, qint64 sinceLastChange,
+qint64 AutoRecovery::nextWriteIn(qint64 sinceFirstChange, qint64 sinceLastChange,
                                  Intervals intervals)
 {
-    qint64 wait =
-        std::min(intervals.pauseMs - sinceLastChange, intervals.leastMs - sinceFirstChange);
-    if (sinceWrite >= 0)
-        wait = std::max(wait, intervals.leastMs - sinceWrite);
+    const qint64 wait =
+        std::min(intervals.pauseMs - sinceLastChange, intervals.longestMs - sinceFirstChange);
     return std::max<qint64>(wait, 0);
 }
 
@@ -87,8 +95,7 @@ void AutoRecovery::schedule()
 {
     const qint64 now = m_clock.elapsed();
     m_timer.start(
-        static_cast<int>(nextWriteIn(m_lastWrite < 0 ? -1 : now - m_lastWrite, now - m_firstChange,
-                                     now - m_lastChange, m_intervals)));
+        static_cast<int>(nextWriteIn(now - m_firstChange, now - m_lastChange, m_intervals)));
 }
 
 bool AutoRecovery::lock()
@@ -97,11 +104,9 @@ bool AutoRecovery::lock()
         return true;
     if (!QDir().mkpath(m_folder))
         return false;
-    auto lock = lockFile(QDir(m_folder).filePath(m_name + u".lock"_s));
-    if (!lock->tryLock(0))
-        return false;
-    m_lock = std::move(lock);
-    return true;
+    QFile::setPermissions(m_folder, PrivateFolder);
+    m_lock = tryLock(QDir(m_folder).filePath(m_name + u".lock"_s));
+    return m_lock != nullptr;
 }
 
 void AutoRecovery::writeNow()
@@ -109,18 +114,21 @@ void AutoRecovery::writeNow()
     m_timer.stop();
     if (!m_document.isChanged())
         return;
-    m_lastWrite = m_clock.elapsed();
     QString why;
     if (!lock())
         why = u"the folder %1 can't be written"_s.arg(QDir::toNativeSeparators(m_folder));
     else
         why = WriteFileAtomically(
-            filePath(), RecoveryFile::encode(m_document.state(), QDateTime::currentDateTimeUtc()));
+            filePath(), RecoveryFile::encode(m_document.state(), QDateTime::currentDateTimeUtc()),
+            FileAccess::OwnerOnly);
     if (why.isEmpty()) {
         m_firstChange = -1;
         return;
     }
-    schedule();
+    // Tried again at the next pause or after the longest interval: at once, it would fail
+    // the same way.
+    m_firstChange = m_clock.elapsed();
+    m_timer.start(m_intervals.longestMs);
     emit writeFailed(why);
 }
 
@@ -138,28 +146,30 @@ void AutoRecovery::discard()
     m_orphanLocks.clear();
 }
 
-QList<AutoRecovery::Orphan> AutoRecovery::orphans()
+AutoRecovery::Orphans AutoRecovery::orphans()
 {
-    QList<Orphan> found;
+    Orphans found;
+    QFile::setPermissions(m_folder, PrivateFolder);
     const QDir folder(m_folder);
     for (const QFileInfo &file : folder.entryInfoList({u"*"_s + Extension}, QDir::Files)) {
         const QString path = file.absoluteFilePath();
         if (path == QFileInfo(filePath()).absoluteFilePath() || m_orphanLocks.count(path))
             continue;
-        auto lock = lockFile(lockPathOf(path));
-        if (!lock->tryLock(0))
+        auto lock = tryLock(lockPathOf(path));
+        if (!lock)
             continue; // its editor runs
+        m_orphanLocks[path] = std::move(lock);
         std::optional<RecoveryFile::Contents> contents;
         try {
             contents = RecoveryFile::decode(ReadFileBytes(path));
         } catch (const std::exception &) {
         }
-        if (!contents)
-            continue;
-        m_orphanLocks[path] = std::move(lock);
-        found.append({path, *contents});
+        if (contents)
+            found.readable.append({path, *contents});
+        else
+            found.unreadable.append(path);
     }
-    std::sort(found.begin(), found.end(), [](const Orphan &a, const Orphan &b) {
+    std::sort(found.readable.begin(), found.readable.end(), [](const Orphan &a, const Orphan &b) {
         return a.contents.written > b.contents.written;
     });
     return found;
@@ -179,11 +189,46 @@ void AutoRecovery::drop(const Orphan &orphan)
     m_orphanLocks.erase(orphan.path);
 }
 
+void AutoRecovery::setAside(const QString &path)
+{
+    if (!QFile::rename(path, unreadableName(path)))
+        QFile::remove(path);
+    m_orphanLocks.erase(path);
+}
+
+QString AutoRecovery::unreadableName(const QString &path)
+{
+    return path + u".unreadable"_s;
+}
+
+QString AutoRecovery::unreadableMessage(const QString &path)
+{
+    return u"The recovery file %1 can't be read: it is damaged, cut short or from another "
+           "version of the editor. It is renamed to %2 in the same folder and not offered "
+           "again."_s.arg(NativePath::shown(path),
+                          NativePath::shown(QFileInfo(unreadableName(path)).fileName()));
+}
+
 QString AutoRecovery::restoreQuestion(const Orphan &orphan)
 {
-    const QString &name = orphan.contents.state.fileName;
-    return u"The editor ended without closing. Restore the unsaved changes of %1, as they were "
-           "at %2?"_s.arg(
-               name.isEmpty() ? u"Untitled.skn"_s : QDir::toNativeSeparators(name),
-               QLocale().toString(orphan.contents.written.toLocalTime(), QLocale::ShortFormat));
+    const auto shown = [](const QDateTime &time) {
+        return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+    };
+    const SkinDocument::State &state = orphan.contents.state;
+    const QDateTime &written = orphan.contents.written;
+    QString question =
+        u"The editor ended without closing. Restore the unsaved changes of %1, as they were "
+        "at %2?"_s.arg(state.fileName.isEmpty() ? u"Untitled.skn"_s
+                                                : NativePath::shown(state.fileName),
+                       shown(written));
+    // Restored, the changes would stand in for what another program wrote meanwhile.
+    if (state.fileName == state.stamp.path && state.stamp.changedOnDisk()) {
+        const QDateTime changed = FileStamp::of(state.stamp.path).modified;
+        question += (changed > written ? u"\n\nThe skin file was changed on disk at %1, after "
+                                         "this copy was written."_s
+                                       : u"\n\nThe skin file was changed on disk at %1, after "
+                                         "the editor opened it."_s)
+                        .arg(shown(changed));
+    }
+    return question;
 }

@@ -56,6 +56,14 @@ bool readSlot(QDataStream &in, Image_t &slot)
     return true;
 }
 
+// A time as the instant it stands for. The stream also reads a zone that only damage writes
+// (a name of no zone), which would turn into another time, or none, when written again.
+QDateTime instant(const QDateTime &time)
+{
+    return time.isValid() ? QDateTime::fromMSecsSinceEpoch(time.toMSecsSinceEpoch(), Qt::UTC)
+                          : QDateTime();
+}
+
 } // namespace
 
 namespace RecoveryFile {
@@ -94,6 +102,8 @@ std::optional<Contents> decode(const QByteArray &bytes)
     in >> state.stamp.path >> state.stamp.modified >> state.stamp.size;
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return std::nullopt;
+    contents.written = instant(contents.written);
+    state.stamp.modified = instant(state.stamp.modified);
     return contents;
 }
 

@@ -21,7 +21,8 @@ struct Contents
 QByteArray encode(const SkinDocument::State &state, const QDateTime &written);
 
 // The contents of `bytes`, or nothing when they are no complete recovery file of this
-// format, or an image in them can't be read.
+// format, or an image in them can't be read. Times come as the instants they stand for, in
+// UTC.
 std::optional<Contents> decode(const QByteArray &bytes);
 
 } // namespace RecoveryFile

@@ -395,7 +395,7 @@ void TMain::showEvent(QShowEvent *event)
 // window is on the screen: a message stands over it, and the viewers find it where it is.
 void TMain::FormShow()
 {
-    const QList<AutoRecovery::Orphan> orphans = Recovery->orphans();
+    const AutoRecovery::Orphans orphans = Recovery->orphans();
     if (!orphans.isEmpty()) {
         whenOnScreen([this, orphans] {
             if (!RestoreRecovery(orphans))
@@ -434,10 +434,15 @@ QString TMain::readStartDocument()
 }
 
 // The work of an editor that ended without closing comes before the command line's skin;
-// one at a time, the others wait for the next start.
-bool TMain::RestoreRecovery(const QList<AutoRecovery::Orphan> &orphans)
+// one at a time, the others wait for the next start. A copy that can't be read is told of
+// once and set aside.
+bool TMain::RestoreRecovery(const AutoRecovery::Orphans &orphans)
 {
-    for (const AutoRecovery::Orphan &orphan : orphans) {
+    for (const QString &path : orphans.unreadable) {
+        error(AutoRecovery::unreadableMessage(path));
+        Recovery->setAside(path);
+    }
+    for (const AutoRecovery::Orphan &orphan : orphans.readable) {
         if (Dialogs.question(this, AutoRecovery::restoreQuestion(orphan), u"Confirm"_s, false) !=
             UserDialogs::Answer::Yes) {
             Recovery->drop(orphan);

@@ -136,7 +136,7 @@ private:
     void FormShow();
     void whenOnScreen(const std::function<void()> &action);
     QString readStartDocument();
-    bool RestoreRecovery(const QList<AutoRecovery::Orphan> &orphans);
+    bool RestoreRecovery(const AutoRecovery::Orphans &orphans);
     QString readSkin(const QString &path);
     bool opened(const QString &why);
     void refresh();

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTextCursor>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -55,6 +57,36 @@ QStringList recoveryFiles(const QString &folder)
 {
     return QDir(folder).entryList({u"*.recovery"_s}, QDir::Files);
 }
+
+// The first line of the text in the editor's recovery file, empty while there is none.
+QString recoveredFirstLine(const AutoRecovery &recovery)
+{
+    if (!QFileInfo(recovery.filePath()).isFile())
+        return {};
+    const auto contents = RecoveryFile::decode(readFile(recovery.filePath()));
+    return contents ? contents->state.lines.first() : QString();
+}
+
+// The permissions in octal, as ls and chmod spell them.
+QString modeOf(const QString &path)
+{
+    struct stat status = {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
+    return QString::number(status.st_mode & 07777, 8);
+}
+
+// The umask lets anything through while it lives.
+class OpenUmask
+{
+public:
+    OpenUmask() : m_before(::umask(0)) {}
+    ~OpenUmask() { ::umask(m_before); }
+    OpenUmask(const OpenUmask &) = delete;
+    OpenUmask &operator=(const OpenUmask &) = delete;
+
+private:
+    mode_t m_before;
+};
 
 class Recovery : public ::testing::Test
 {
@@ -133,29 +165,41 @@ TEST(RecoveryFile, KeepsEverythingASaveNeeds)
     }
 }
 
-TEST(AutoRecovery, WritesWhenTypingPausesAtMostOnceInTheLeastInterval)
+// Found by fuzzing: the copy's time names a zone that is none, which the stream takes for a
+// time and writes back as none.
+TEST(RecoveryFile, ATimeOfADamagedZoneStaysTheSameWhenWrittenAgain)
+{
+    const auto contents =
+        RecoveryFile::decode(readTestData(u"fuzz/recovery-time-of-no-zone.bin"_s));
+    ASSERT_TRUE(contents);
+    const auto again =
+        RecoveryFile::decode(RecoveryFile::encode(contents->state, contents->written));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->written.isValid());
+    EXPECT_EQ(again->written, contents->written);
+    EXPECT_EQ(again->state.lines, contents->state.lines);
+}
+
+TEST(AutoRecovery, WritesWhenTypingPausesOrAfterTheLongestInterval)
 {
     const AutoRecovery::Intervals intervals{2000, 30000};
     struct Case
     {
         const char *name;
-        qint64 sinceWrite;
         qint64 sinceFirstChange;
         qint64 sinceLastChange;
         qint64 wait;
     };
     const Case cases[] = {
-        {"first change, no write yet", -1, 0, 0, 2000},
-        {"typing on, the pause starts again", -1, 1500, 0, 2000},
-        {"typing without a pause: 30 s after its first change", -1, 29000, 0, 1000},
-        {"typing long since", -1, 45000, 0, 0},
-        {"a pause soon after a write waits for the interval", 10000, 3000, 0, 20000},
-        {"a pause long after a write", 60000, 1000, 0, 2000},
-        {"paused already", -1, 5000, 2500, 0},
+        {"first change", 0, 0, 2000},
+        {"typing on, the pause starts again", 1500, 0, 2000},
+        {"paused a while", 1500, 1200, 800},
+        {"paused already", 5000, 2500, 0},
+        {"typing without a pause: 30 s after its first change", 29000, 0, 1000},
+        {"typing long since", 45000, 0, 0},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(AutoRecovery::nextWriteIn(c.sinceWrite, c.sinceFirstChange, c.sinceLastChange,
-                                            intervals),
+        EXPECT_EQ(AutoRecovery::nextWriteIn(c.sinceFirstChange, c.sinceLastChange, intervals),
                   c.wait)
             << c.name;
     }
@@ -181,6 +225,26 @@ TEST_F(Recovery, TheRecoveryFileRestoresWhatASaveWouldWrite)
 
     EXPECT_FALSE(document.isChanged());
     EXPECT_TRUE(recoveryFiles(folder()).isEmpty()) << "a save removes it";
+}
+
+TEST_F(Recovery, OnlyTheOwnerCanReadTheCopiesWhateverTheUmask)
+{
+    // An older version made the folder open to all, and left a copy of an ended editor.
+    ASSERT_TRUE(QDir().mkpath(folder()));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder()).constData(), 0755), 0);
+    writeFile(QDir(folder()).filePath(u"old.recovery"_s),
+              RecoveryFile::encode(document.state(), QDateTime::currentDateTimeUtc()));
+    const OpenUmask umask;
+    AutoRecovery recovery(document, folder(), Quick);
+    typeAtStart(document, u"x"_s);
+    recovery.writeNow();
+    ASSERT_EQ(recovery.orphans().readable.size(), 1);
+
+    EXPECT_EQ(modeOf(folder()), u"700"_s);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files).size(), 4) << "two copies, two locks";
+    for (const QString &name : QDir(folder()).entryList({u"skin-*"_s}, QDir::Files))
+        EXPECT_EQ(modeOf(QDir(folder()).filePath(name)), u"600"_s) << name.toStdString();
+    EXPECT_EQ(modeOf(QDir(folder()).filePath(u"old.lock"_s)), u"600"_s) << "the orphan's lock";
 }
 
 TEST_F(Recovery, OnlyWhileThereAreUnsavedChanges)
@@ -217,10 +281,12 @@ TEST_F(Recovery, OrphansOfEndedEditorsAreOfferedNewestFirst)
     running.writeNow();
     SkinDocument other;
     AutoRecovery recovery(other, folder(), Quick);
-    const QList<AutoRecovery::Orphan> orphans = recovery.orphans();
+    const AutoRecovery::Orphans found = recovery.orphans();
+    const QList<AutoRecovery::Orphan> &orphans = found.readable;
     ASSERT_EQ(orphans.size(), 2) << "not the running editor's, not a damaged one";
     EXPECT_EQ(orphans[0].path, wood);
     EXPECT_EQ(orphans[1].path, untitled);
+    EXPECT_EQ(found.unreadable, QStringList{QDir(folder()).filePath(u"c.recovery"_s)});
     EXPECT_TRUE(recovery.orphans().isEmpty()) << "taken by this editor until it lets go";
     EXPECT_EQ(AutoRecovery::restoreQuestion(orphans[0]),
               u"The editor ended without closing. Restore the unsaved changes of %1, as they "
@@ -240,6 +306,87 @@ TEST_F(Recovery, OrphansOfEndedEditorsAreOfferedNewestFirst)
     EXPECT_TRUE(saveOf(other, path(u"Other.skn"_s)).bytes.startsWith("; unsaved\r\n[SKIN]\r\n"));
 }
 
+TEST_F(Recovery, AnUnreadableCopyIsSetAsideAndNotTriedAgain)
+{
+    const QByteArray copy = RecoveryFile::encode(document.state(), QDateTime::currentDateTimeUtc());
+    const QString damaged = QDir(folder()).filePath(u"a.recovery"_s);
+    const QString aside = damaged + u".unreadable"_s;
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        bool folderInTheWay; // where it would be renamed to: it is removed
+    };
+    const Case cases[] = {
+        {"damaged", "damaged", false},
+        {"cut short", copy.first(copy.size() / 2), false},
+        {"of another format", makeStripBmp(4, 8), false},
+        {"can't be renamed", "damaged", true},
+    };
+    for (const Case &c : cases) {
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(c.folderInTheWay ? aside : folder());
+        writeFile(damaged, c.bytes);
+        AutoRecovery recovery(document, folder(), Quick);
+        const AutoRecovery::Orphans found = recovery.orphans();
+        EXPECT_TRUE(found.readable.isEmpty()) << c.name;
+        ASSERT_EQ(found.unreadable, QStringList{damaged}) << c.name;
+        EXPECT_EQ(AutoRecovery::unreadableMessage(damaged),
+                  u"The recovery file %1 can't be read: it is damaged, cut short or from another "
+                  "version of the editor. It is renamed to a.recovery.unreadable in the same "
+                  "folder and not offered again."_s.arg(QDir::toNativeSeparators(damaged)));
+        recovery.setAside(damaged);
+        EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{u"a.recovery.unreadable"_s})
+            << c.name << ": neither the copy nor its lock is left";
+        EXPECT_EQ(QFileInfo(aside).isDir(), c.folderInTheWay) << c.name;
+        if (!c.folderInTheWay) {
+            EXPECT_EQ(readFile(aside), c.bytes) << c.name;
+        }
+        EXPECT_TRUE(AutoRecovery(document, folder(), Quick).orphans().isEmpty()) << c.name;
+    }
+}
+
+TEST_F(Recovery, TheQuestionTellsWhenTheSkinFileChangedOnDisk)
+{
+    const auto shown = [](const QDateTime &time) {
+        return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+    };
+    const QString skin = path(u"Wood.skn"_s);
+    const QDateTime written = QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC);
+    const AutoRecovery::Orphan orphan{path(u"a.recovery"_s), {document.state(), written}};
+    const QString question =
+        u"The editor ended without closing. Restore the unsaved changes of "
+        "%1, as they were at %2?"_s.arg(QDir::toNativeSeparators(skin), shown(written));
+    EXPECT_EQ(AutoRecovery::restoreQuestion(orphan), question) << "the file as it was opened";
+
+    struct Case
+    {
+        const char *name;
+        qint64 changedSecsAfterCopy;
+        const char *sentence;
+    };
+    const Case cases[] = {
+        {"after the copy", 90,
+         "The skin file was changed on disk at %1, after this copy was written."},
+        {"before the copy", -90,
+         "The skin file was changed on disk at %1, after the editor opened it."},
+    };
+    for (const Case &c : cases) {
+        writeFile(skin, "[SKIN]\r\n");
+        const QDateTime changed = written.addSecs(c.changedSecsAfterCopy);
+        QFile file(skin);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.setFileTime(changed, QFileDevice::FileModificationTime);
+        file.close();
+        EXPECT_EQ(AutoRecovery::restoreQuestion(orphan),
+                  question + u"\n\n"_s + QString::fromLatin1(c.sentence).arg(shown(changed)))
+            << c.name;
+    }
+    QFile::remove(skin);
+    EXPECT_EQ(AutoRecovery::restoreQuestion(orphan), question) << "nothing on disk to tell of";
+}
+
 TEST_F(Recovery, AFailedWriteIsReportedAndTheWorkStays)
 {
     writeFile(path(u"state"_s), "a file where the folder should be");
@@ -253,6 +400,10 @@ TEST_F(Recovery, AFailedWriteIsReportedAndTheWorkStays)
               u"the folder %1 can't be written"_s.arg(QDir::toNativeSeparators(folder())));
     EXPECT_TRUE(document.isChanged());
     EXPECT_EQ(document.lines().first(), u"x[SKIN]"_s);
+
+    // Tried again without a new change once the folder can be made.
+    QFile::remove(path(u"state"_s));
+    EXPECT_TRUE(waitFor([&] { return recoveredFirstLine(recovery) == u"x[SKIN]"_s; }));
 }
 
 TEST_F(Recovery, TypingOnInOneLineIsKeptToo)
@@ -264,12 +415,28 @@ TEST_F(Recovery, TypingOnInOneLineIsKeptToo)
     // One step of the history: typing on merges into it.
     cursor.insertText(u"b"_s);
     cursor.insertText(u"c"_s);
-    const auto recoveredFirstLine = [&] {
-        const auto contents = RecoveryFile::decode(readFile(recovery.filePath()));
-        return contents ? contents->state.lines.first() : QString();
-    };
-    EXPECT_TRUE(waitFor([&] { return recoveredFirstLine() == u"abc[SKIN]"_s; }))
-        << recoveredFirstLine().toStdString();
+    EXPECT_TRUE(waitFor([&] { return recoveredFirstLine(recovery) == u"abc[SKIN]"_s; }))
+        << recoveredFirstLine(recovery).toStdString();
+}
+
+// A pause soon after the last copy is written all the same: a crash then loses nothing.
+TEST_F(Recovery, EachPauseIsWrittenAndTypingWithoutOneAfterTheLongestInterval)
+{
+    constexpr int Never = 3'600'000; // ms
+    {
+        AutoRecovery recovery(document, folder(), {20, Never});
+        typeAtStart(document, u"a"_s);
+        ASSERT_TRUE(waitFor([&] { return recoveredFirstLine(recovery) == u"a[SKIN]"_s; }));
+        typeAtStart(document, u"b"_s);
+        EXPECT_TRUE(waitFor([&] { return recoveredFirstLine(recovery) == u"ba[SKIN]"_s; }));
+        recovery.discard();
+    }
+    AutoRecovery recovery(document, folder(), {Never, 50});
+    // A key at each look: the typing never pauses.
+    EXPECT_TRUE(waitFor([&] {
+        typeAtStart(document, u"c"_s);
+        return recoveredFirstLine(recovery).startsWith(u'c');
+    }));
 }
 
 TEST_F(Recovery, AnEditorThatEndsWithoutClosingLeavesItsWork)
@@ -283,7 +450,7 @@ TEST_F(Recovery, AnEditorThatEndsWithoutClosingLeavesItsWork)
     }
     SkinDocument next;
     AutoRecovery recovery(next, folder(), Quick);
-    const QList<AutoRecovery::Orphan> orphans = recovery.orphans();
+    const QList<AutoRecovery::Orphan> orphans = recovery.orphans().readable;
     ASSERT_EQ(orphans.size(), 1);
     EXPECT_EQ(orphans[0].path, written);
     EXPECT_EQ(orphans[0].contents.state.lines, document.lines());

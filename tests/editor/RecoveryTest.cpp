@@ -104,6 +104,31 @@ TEST_F(Recovery, NoRemovesItAndTheArgumentOpens)
     EXPECT_TRUE(recoveryFiles().isEmpty());
 }
 
+TEST_F(Recovery, AnUnreadableCopyIsToldOfOnceAndSetAside)
+{
+    const QDir folder(EditorSettings::recoveryFolder());
+    QDir().mkpath(folder.path());
+    const QString damaged = folder.filePath(u"old.recovery"_s);
+    writeFile(damaged, "damaged");
+    writeFile(folder.filePath(u"new.recovery"_s),
+              RecoveryFile::encode(SkinDocument::State{}, QDateTime::currentDateTimeUtc()));
+    dialogs.answers = {UserDialogs::Answer::No};
+    start({skin});
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].kind, u"message"_s);
+    EXPECT_EQ(dialogs.shown[0].text, AutoRecovery::unreadableMessage(damaged));
+    EXPECT_EQ(dialogs.shown[0].title, u"Error"_s);
+    EXPECT_TRUE(dialogs.shown[0].overShownWindow);
+    EXPECT_EQ(dialogs.shown[1].kind, u"question"_s) << "the readable copy is offered still";
+    EXPECT_EQ(text(), textOf(woodText()));
+    EXPECT_EQ(folder.entryList(QDir::Files), QStringList{u"old.recovery.unreadable"_s});
+
+    dialogs.shown.clear();
+    start({skin});
+    EXPECT_TRUE(dialogs.shown.isEmpty()) << "told once";
+    EXPECT_EQ(text(), textOf(woodText()));
+}
+
 TEST_F(Recovery, WrittenWhenTypingPausesAndRemovedByACleanClose)
 {
     start({skin});
