@@ -8,6 +8,7 @@
 #include "model/PosePanel.h"
 #include "model/PreviewPicture.h"
 #include "model/Tarn_Skin.h"
+#include "skin/BitmapError.h"
 #include "skin/FileBytes.h"
 #include "skin/NativePath.h"
 
@@ -81,7 +82,7 @@ Options optionsOf(const QCommandLineParser &parser)
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
         throw Failure{u"give one skin file"_s, true};
-    if (!parser.isSet(u"output"_s))
+    if (parser.value(u"output"_s).isEmpty())
         throw Failure{u"give the output file with -o OUT.png"_s, true};
     Options options;
     options.skin = positional.first();
@@ -128,6 +129,9 @@ std::unique_ptr<Tarn_Skin> loadSkin(const QByteArray &bytes, const QString &path
 {
     try {
         return std::make_unique<Tarn_Skin>(bytes, QFileInfo(path).path(), path, 0);
+    } catch (const BitmapError &e) {
+        // An embedded image names only its block; an image file names itself too.
+        throw Failure{path + u": "_s + QString::fromLocal8Bit(e.what())};
     } catch (const std::exception &e) {
         throw Failure{QString::fromLocal8Bit(e.what())};
     }
@@ -157,6 +161,8 @@ void writePicture(const QImage &picture, const Options &options, QIODevice &out)
             throw Failure{u"cannot write %1: %2"_s.arg(options.output, why)};
         return;
     }
+    if (!out.isOpen())
+        throw Failure{u"cannot write to standard output: it is closed"_s};
     QString why;
     const QByteArray bytes = PreviewPicture::encode(picture, options.format.constData(), &why);
     if (why.isEmpty() && out.write(bytes) != bytes.size())

@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QGuiApplication>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 int main(int argc, char **argv)
 {
+    // Looked at first: a closed standard output gets the number of the next file opened.
+    const bool outputOpen = ::fcntl(STDOUT_FILENO, F_GETFD) != -1;
     InstallQuietMessageHandler();
     // Drawing needs a GUI application, but never a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -20,7 +23,8 @@ int main(int argc, char **argv)
         arguments.append(NativePath::decode(argv[i]));
     QFile out;
     QFile err;
-    out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (outputOpen)
+        out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     return SkinRender::run(arguments, QGuiApplication::applicationDirPath(), out, err);
 }

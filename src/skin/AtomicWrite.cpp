@@ -93,29 +93,44 @@ int writeAndClose(int fd, QByteArrayView bytes)
     return error;
 }
 
-// The file that `path` names once every link is followed; a link to nothing names the file
-// that a write makes there. Empty after too many links (a loop).
-QByteArray followLinks(QByteArray path)
+// Where a write to a name goes once every link is followed.
+struct Target
+{
+    QByteArray path; // the file; a link to nothing names the file that the write makes
+    // An open descriptor of this program that the name stands for ("/dev/stdout" is a link
+    // to "/proc/self/fd/1"): the write goes there, as a shell's redirection opened it.
+    int descriptor = -1;
+    bool loop = false; // too many links
+};
+
+// The descriptor of this program that `path` names, or -1.
+int descriptorNamed(const QByteArray &path)
+{
+    for (const QByteArrayView prefix : {"/dev/fd/", "/proc/self/fd/", "/proc/thread-self/fd/"}) {
+        if (!path.startsWith(prefix))
+            continue;
+        bool number = false;
+        const int fd = path.mid(prefix.size()).toInt(&number);
+        return number && fd >= 0 && ::fcntl(fd, F_GETFD) != -1 ? fd : -1;
+    }
+    return -1;
+}
+
+Target followLinks(QByteArray path)
 {
     for (int hops = 0; hops < 40; ++hops) {
+        if (const int fd = descriptorNamed(path); fd >= 0)
+            return {path, fd};
         char target[PATH_MAX];
         const ssize_t length = ::readlink(path.constData(), target, sizeof target);
         if (length < 0 || size_t(length) >= sizeof target)
-            return path; // no link: what is there, or why not, shows when it is opened
+            return {path}; // no link: what is there, or why not, shows when it is opened
         QByteArray next(target, length);
         if (!next.startsWith('/'))
             next.prepend(path.left(path.lastIndexOf('/') + 1));
         path = next;
     }
-    return {};
-}
-
-// Whether `path` names the file of `status`.
-bool isFile(const QByteArray &path, const struct stat &status)
-{
-    struct stat found = {};
-    return !path.isEmpty() && ::stat(path.constData(), &found) == 0 &&
-           found.st_dev == status.st_dev && found.st_ino == status.st_ino;
+    return {{}, -1, true};
 }
 
 QByteArray folderOf(const QByteArray &path)
@@ -144,30 +159,15 @@ int createSibling(const QByteArray &target, mode_t mode, QByteArray &made)
     return -1;
 }
 
-// The owner and group of `old`, set first: a change of owner clears set-id bits, which the
-// mode then sets again. Where the system allows no other owner, the group may still be
-// taken; else the file is the writer's, with the old mode.
-void takeOwner(int fd, const struct stat &old)
+// Gives the file the owner and group of `old`, owner first: a change of owner clears
+// set-id bits, which the mode then sets again. False where the system allows it neither,
+// as for a file of another user; the group alone is then taken where it may be.
+bool takeOwner(int fd, const struct stat &old)
 {
     if (::fchown(fd, old.st_uid, old.st_gid) == 0)
-        return;
+        return true;
     [[maybe_unused]] const int groupTaken = ::fchown(fd, uid_t(-1), old.st_gid);
-}
-
-// A sibling that takes the place of `old` (null when there is no file yet) with `access`.
-int createReplacement(const QByteArray &target, const struct stat *old, FileAccess access,
-                      QByteArray &made)
-{
-    const int fd = createSibling(target, access == FileAccess::OwnerOnly ? 0600 : 0666, made);
-    if (fd < 0)
-        return fd;
-    if (access == FileAccess::OwnerOnly) {
-        ::fchmod(fd, 0600);
-    } else if (old) {
-        takeOwner(fd, *old);
-        ::fchmod(fd, old->st_mode & 07777);
-    }
-    return fd;
+    return false;
 }
 
 void syncFolder(const QByteArray &path)
@@ -179,14 +179,45 @@ void syncFolder(const QByteArray &path)
     }
 }
 
-QString replaceByRename(const QByteArray &target, QByteArrayView bytes, const struct stat *old,
-                        FileAccess access)
+// Writes the bytes, which the sibling `copy` holds whole already, into the file itself, so
+// that it keeps its owner and every link sees them; a write that fails half-way leaves the
+// bytes in the copy.
+QString writeThrough(const QByteArray &target, QByteArrayView bytes, const QByteArray &copy)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        ::unlink(copy.constData());
+        return systemError(error);
+    }
+    if (const int error = writeAndClose(fd, bytes))
+        return u"%1; the new content is kept in %2"_s.arg(
+            systemError(error), NativePath::shown(NativePath::decode(copy)));
+    ::unlink(copy.constData());
+    return {};
+}
+
+// Replaces the regular file `target` (null `old` when there is none yet): a sibling takes
+// the bytes and then its place. A file that the sibling can't stand in for, one with other
+// links or of an owner the system won't give the sibling, is written through instead.
+QString replaceFile(const QByteArray &target, QByteArrayView bytes, const struct stat *old,
+                    FileAccess access)
 {
     QByteArray temporary;
-    const int fd = createReplacement(target, old, access, temporary);
+    const int fd = createSibling(target, access == FileAccess::OwnerOnly ? 0600 : 0666, temporary);
     if (fd < 0)
-        return systemError(errno);
+        return u"%1, to make a new file in %2"_s.arg(
+            systemError(errno), NativePath::shown(NativePath::decode(folderOf(target))));
+    bool standsIn = true;
+    if (access == FileAccess::OwnerOnly) {
+        ::fchmod(fd, 0600);
+    } else if (old) {
+        standsIn = takeOwner(fd, *old) && old->st_nlink == 1;
+        ::fchmod(fd, old->st_mode & 07777);
+    }
     int error = writeAndClose(fd, bytes);
+    if (!error && !standsIn)
+        return writeThrough(target, bytes, temporary);
     if (!error && ::rename(temporary.constData(), target.constData()) != 0)
         error = errno;
     if (error) {
@@ -197,28 +228,14 @@ QString replaceByRename(const QByteArray &target, QByteArrayView bytes, const st
     return {};
 }
 
-// A rename would part the other links from the file, so the file itself takes the bytes,
-// once a sibling holds them whole: a write that fails half-way leaves them there.
-QString writeThroughLinks(const QByteArray &target, QByteArrayView bytes, const struct stat &old)
+// What a shell's redirection opened takes the bytes where it stands, appending or not.
+QString writeToDescriptor(int descriptor, QByteArrayView bytes)
 {
-    QByteArray temporary;
-    const int copy = createReplacement(target, &old, FileAccess::Kept, temporary);
-    if (copy < 0)
+    const int fd = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
         return systemError(errno);
-    if (const int error = writeAndClose(copy, bytes)) {
-        ::unlink(temporary.constData());
-        return systemError(error);
-    }
-    const int fd = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        ::unlink(temporary.constData());
-        return systemError(error);
-    }
     if (const int error = writeAndClose(fd, bytes))
-        return u"%1; the new content is kept in %2"_s.arg(
-            systemError(error), NativePath::shown(NativePath::decode(temporary)));
-    ::unlink(temporary.constData());
+        return systemError(error);
     return {};
 }
 
@@ -243,24 +260,27 @@ QString WriteFileAtomically(const QString &path, QByteArrayView bytes, FileAcces
 {
 #ifdef Q_OS_UNIX
     const QByteArray name = NativePath::encode(path);
+    if (name.isEmpty())
+        return systemError(ENOENT);
+    const Target target = followLinks(name);
+    if (target.loop)
+        return systemError(ELOOP);
+    if (target.descriptor >= 0)
+        return writeToDescriptor(target.descriptor, bytes);
     struct stat old = {};
-    if (::stat(name.constData(), &old) != 0) {
+    if (::stat(target.path.constData(), &old) != 0) {
         if (errno != ENOENT)
             return systemError(errno);
-        const QByteArray target = followLinks(name);
-        return target.isEmpty() ? systemError(ELOOP)
-                                : replaceByRename(target, bytes, nullptr, access);
+        return replaceFile(target.path, bytes, nullptr, access);
     }
     if (S_ISDIR(old.st_mode))
         return systemError(EISDIR);
-    // The system follows a link of /proc (/dev/stdout) to what it stands for, which no name
-    // may lead to: that, like a device or a FIFO, is written through the name given.
-    const QByteArray target = followLinks(name);
-    if (!S_ISREG(old.st_mode) || !isFile(target, old))
-        return writeInPlace(name, bytes, S_ISFIFO(old.st_mode));
-    if (old.st_nlink > 1 && access == FileAccess::Kept)
-        return writeThroughLinks(target, bytes, old);
-    return replaceByRename(target, bytes, &old, access);
+    if (!S_ISREG(old.st_mode))
+        return writeInPlace(target.path, bytes, S_ISFIFO(old.st_mode));
+    // A file that its owner made read-only, or that the user may not write, stays.
+    if (::access(target.path.constData(), W_OK) != 0)
+        return systemError(errno);
+    return replaceFile(target.path, bytes, &old, access);
 #else
     Q_UNUSED(access);
     QSaveFile file(path);

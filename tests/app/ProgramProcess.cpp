@@ -28,14 +28,20 @@ CheckRun check(const QStringList &arguments, const QString &folder, const QStrin
     return runProgram(process, QStringLiteral(TARNBY_CHECKER), arguments, folder, outFile, input);
 }
 
-CheckRun checkBoundByPermissions(const QStringList &arguments, const QString &folder)
+ProgramRun runBoundByPermissions(const QString &program, const QStringList &arguments,
+                                 const QString &folder)
 {
     QProcess process;
     // Root's program gets only the capabilities of the bounding set; without root they are
     // no one's to drop, and the calls fail harmlessly.
     process.setChildProcessModifier([] {
-        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
-        prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_CHOWN, CAP_FOWNER})
+            prctl(PR_CAPBSET_DROP, capability, 0, 0, 0);
     });
-    return runProgram(process, QStringLiteral(TARNBY_CHECKER), arguments, folder);
+    return runProgram(process, program, arguments, folder);
+}
+
+CheckRun checkBoundByPermissions(const QStringList &arguments, const QString &folder)
+{
+    return runBoundByPermissions(QStringLiteral(TARNBY_CHECKER), arguments, folder);
 }

@@ -26,6 +26,9 @@ ProgramRun runProgram(QProcess &process, const QString &program, const QStringLi
 CheckRun check(const QStringList &arguments, const QString &folder, const QString &outFile = {},
                const QByteArray &input = {});
 
-// The same without root's power to read what the permissions forbid, so that a folder
-// without read permission can't be read also when the tests run as root.
+// Runs `program` without root's power over files of other users and over permissions, so
+// that what the permissions forbid is forbidden also when the tests run as root.
+ProgramRun runBoundByPermissions(const QString &program, const QStringList &arguments,
+                                 const QString &folder);
+// The checker so, so that a folder without read permission can't be read.
 CheckRun checkBoundByPermissions(const QStringList &arguments, const QString &folder);

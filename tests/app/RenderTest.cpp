@@ -20,6 +20,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -49,6 +51,7 @@ protected:
         writeFile(path(u"crlf.txt"_s), crlf.replace("\n", "\r\n"));
         writeFile(path(u"bad.txt"_s), "#@@#\n");
         writeFile(path(u"esc.txt"_s), "#@$.\x1b[2J#\n");
+        writeFile(path(u"broken.skn"_s), "[SKIN]\r\n[IMAGE]\r\n!@#$\r\n[END]\r\n");
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -166,6 +169,10 @@ TEST_F(Renderer, RefusesWhatItCantDrawOrWriteAndWritesNothing)
         {{u"-o"_s, u"out.png"_s}, usageError(u"give one skin file"_s)},
         {{u"good.skn"_s, u"--frobnicate"_s, u"-o"_s, u"out.png"_s},
          usageError(u"Unknown option 'frobnicate'."_s)},
+        {{u"broken.skn"_s, u"-o"_s, u"out.png"_s},
+         u"tarnby-skin-render: broken.skn: embedded image: Bitmap image is not valid\n"_s},
+        {{u"good.skn"_s, u"-o"_s, QString()},
+         usageError(u"give the output file with -o OUT.png"_s)},
         {{u"good.skn"_s, u"-o"_s, u"out.xyz"_s},
          usageError(u"no image format is known for the extension \".xyz\" of out.xyz"_s)},
     };
@@ -208,6 +215,55 @@ TEST_F(Renderer, WritesTheFormatThatTheExtensionNamesOrPngToStandardOutput)
     EXPECT_EQ(out.err, QString());
     EXPECT_EQ(readFile(path(u"stdout.bin"_s)), readFile(path(u"out.png"_s)));
     EXPECT_FALSE(QFileInfo::exists(path(u"-"_s)));
+}
+
+// What a shell's redirection opened keeps what it holds: "/dev/stdout" is no file to replace.
+TEST_F(Renderer, StandardOutputByItsNameTakesThePictureWhereTheShellOpenedIt)
+{
+    const ProgramRun png = render({u"good.skn"_s, u"-o"_s, u"out.png"_s}, dir.path());
+    ASSERT_EQ(png.exitCode, 0) << png.err.toStdString();
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(u"/bin/sh"_s, {u"-c"_s,
+                                 u"echo HEAD > all; \"$0\" good.skn -o /dev/stdout >> all; "
+                                 "echo TAIL >> all"_s,
+                                 QStringLiteral(TARNBY_RENDERER)});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.readAllStandardError(), QByteArray());
+    EXPECT_EQ(readFile(path(u"all"_s)), "HEAD\n" + readFile(path(u"out.png"_s)) + "TAIL\n");
+}
+
+// A file that may not be written stays; one that may, of another user, keeps its owner.
+TEST_F(Renderer, WritesOnlyWhatThePermissionsAllowAndKeepsTheOwner)
+{
+    const QString readOnly = path(u"ro.png"_s);
+    writeFile(readOnly, "old");
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const ProgramRun refused = runBoundByPermissions(
+        QStringLiteral(TARNBY_RENDERER), {u"good.skn"_s, u"-o"_s, u"ro.png"_s}, dir.path());
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err, u"tarnby-skin-render: cannot write ro.png: Permission denied\n"_s);
+    EXPECT_EQ(readFile(readOnly), "old");
+
+    if (!runningAsRoot())
+        GTEST_SKIP() << "only root can give a file to another user";
+    const QByteArray other = QFile::encodeName(path(u"other.png"_s));
+    writeFile(path(u"other.png"_s), "old");
+    ASSERT_EQ(::chown(other.constData(), 4321, 8765), 0);
+    ASSERT_EQ(::chmod(other.constData(), 0666), 0);
+    struct stat before = {};
+    ASSERT_EQ(::stat(other.constData(), &before), 0);
+    const ProgramRun written = runBoundByPermissions(
+        QStringLiteral(TARNBY_RENDERER), {u"good.skn"_s, u"-o"_s, u"other.png"_s}, dir.path());
+    EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
+    struct stat after = {};
+    ASSERT_EQ(::stat(other.constData(), &after), 0);
+    EXPECT_EQ(after.st_uid, 4321u);
+    EXPECT_EQ(after.st_gid, 8765u);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "written through, not replaced";
+    EXPECT_FALSE(QImage(path(u"other.png"_s)).isNull());
+    EXPECT_EQ(QDir(dir.path()).entryList({u".*"_s}, QDir::Files | QDir::Hidden), QStringList())
+        << "no copy is left behind";
 }
 
 class RendererTarget : public Renderer, public ::testing::WithParamInterface<WriteTarget::Kind>
