@@ -53,10 +53,11 @@ AutoRecovery::AutoRecovery(SkinDocument &document, const QString &folder, Interv
     m_clock.start();
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &AutoRecovery::writeNow);
-    connect(&m_document, &SkinDocument::changed, this, &AutoRecovery::documentChanged);
-    // Typing on in a line merges into the history's last step, which tells no change.
-    connect(&m_document.text(), &QTextDocument::contentsChanged, this,
-            &AutoRecovery::documentChanged);
+    // Every change of what the copy holds, and of whether there is any to keep.
+    connect(&m_document, &SkinDocument::textChanged, this, &AutoRecovery::documentChanged);
+    connect(&m_document, &SkinDocument::slotChanged, this, &AutoRecovery::documentChanged);
+    connect(&m_document, &SkinDocument::fileNameChanged, this, &AutoRecovery::documentChanged);
+    connect(&m_document, &SkinDocument::modifiedChanged, this, &AutoRecovery::documentChanged);
 }
 
 // Only the locks go: the work stays for the next start unless a clean close discarded it,

@@ -22,10 +22,10 @@ struct Image_t
     // The opened file holds a block for this slot whose image could not be read; saving
     // over the file drops it.
     bool UnreadBlock = false;
-    // Why, when its data is no bitmap, and its marker's line counted from the end of the
-    // text: the block stays behind the text whatever the text's lines become.
-    QString UnreadProblem;
+    // Its marker's line counted from the end of the text: the block stays behind the text
+    // whatever the text's lines become. And why, when its data is no bitmap.
     int UnreadLine = 0;
+    QString UnreadProblem;
     // The file that the image was read or converted from, as it was then, so that the slot
     // can follow its changes; no path for an image that only the skin file holds.
     FileStamp Source;

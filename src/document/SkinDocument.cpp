@@ -1,17 +1,17 @@
 #include "document/SkinDocument.h"
 
+#include "document/ImageChange.h"
+#include "document/SkinAnalysis.h"
 #include "document/SkinText.h"
+#include "document/TextEdit.h"
 #include "document/TextLines.h"
-#include "model/SkinFindings.h"
-#include "model/SkinLint.h"
-#include "model/SkinOutline.h"
 #include "model/Tarn_Skin.h"
-#include "model/TileUses.h"
 #include "skin/AnsiText.h"
 #include "skin/AtomicWrite.h"
 #include "skin/FileBytes.h"
+#include "skin/FileReadError.h"
 #include "skin/ImagePath.h"
-#include "skin/IniText.h"
+#include "skin/ImageReaders.h"
 #include "skin/NativePath.h"
 #include "skin/SkinFormat.h"
 #include "skin/SkinWriter.h"
@@ -20,9 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <exception>
-#include <ranges>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -95,48 +93,10 @@ void forgetSource(Image_t &image)
 
 } // namespace
 
-// A slot change; the key edit that goes with it is a text step of the same macro.
-class SkinDocument::SlotStep : public QUndoCommand
-{
-public:
-    SlotStep(SkinDocument &document, int kind, Image_t after)
-        : m_document(document), m_kind(kind), m_before(document.slot(kind)),
-          m_after(std::move(after))
-    {}
-    void redo() override { m_document.setSlot(m_kind, m_after); }
-    void undo() override { m_document.setSlot(m_kind, m_before); }
-
-private:
-    SkinDocument &m_document;
-    int m_kind;
-    Image_t m_before;
-    Image_t m_after;
-};
-
-// One undo level of the text document, which keeps the text's own history; made after the
-// edit, so its first redo has nothing to do.
-class SkinDocument::TextStep : public QUndoCommand
-{
-public:
-    explicit TextStep(QTextDocument &text) : m_text(text) {}
-    void redo() override
-    {
-        if (!m_done)
-            m_done = true;
-        else
-            m_text.redo();
-    }
-    void undo() override { m_text.undo(); }
-
-private:
-    QTextDocument &m_text;
-    bool m_done = false;
-};
-
-// Tells changed() once, as the outermost operation ends, however many steps it took: each
-// emission refreshes the whole window. An operation that ends by an exception tells none:
-// its change goes with the next one. An exception of a receiver goes on to the caller, as
-// from any other call; so the destructor may throw.
+// Tells what changed once, as the outermost operation ends, however many steps it took.
+// An operation that ends by an exception tells nothing: its changes go with the next ones.
+// An exception of a receiver goes on to the caller, as from any other call; so the
+// destructor may throw.
 class SkinDocument::OneChange
 {
 public:
@@ -146,9 +106,8 @@ public:
     }
     ~OneChange() noexcept(false)
     {
-        if (--m_document.m_changeDepth == 0 && std::uncaught_exceptions() == m_unwinding &&
-            std::exchange(m_document.m_changePending, false))
-            emit m_document.changed();
+        if (--m_document.m_changeDepth == 0 && std::uncaught_exceptions() == m_unwinding)
+            m_document.tell(true);
     }
     OneChange(const OneChange &) = delete;
     OneChange &operator=(const OneChange &) = delete;
@@ -161,18 +120,35 @@ private:
 SkinDocument::SkinDocument(QObject *parent) : QObject(parent)
 {
     m_slots = {emptySlot(Strip), emptySlot(Background)};
+    m_pause.setObjectName(u"SettlePause"_s);
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(SettlePauseMs);
+    connect(&m_pause, &QTimer::timeout, this, &SkinDocument::settle);
+    // Told also without a layout, unlike contentsChange().
+    connect(&m_text, &QTextDocument::contentsChanged, this, &SkinDocument::textEdited);
     connect(&m_text, &QTextDocument::undoCommandAdded, this, [this] {
-        if (!m_loading)
-            m_undo.push(new TextStep(m_text));
+        if (m_loading)
+            return;
+        if (m_keyEditOf) {
+            new TextEdit(m_text, m_keyEditOf);
+            return;
+        }
+        m_typing = true;
+        m_undo.push(new TextEdit(m_text));
+        m_typing = false;
     });
     // Every step done, undone or redone moves the history's index, the clean state with it;
-    // the clean state moves alone only in the document's own operations, which tell it.
-    connect(&m_undo, &QUndoStack::indexChanged, this, &SkinDocument::notifyChanged);
+    // the clean state moves alone only in the document's own operations.
+    connect(&m_undo, &QUndoStack::indexChanged, this, &SkinDocument::historyMoved);
     connect(&m_undo, &QUndoStack::cleanChanged, this, [this](bool clean) {
         if (clean)
             endTextStep();
+        note(ModifiedChange);
+        if (m_changeDepth == 0)
+            tell(false);
     });
-    connect(this, &SkinDocument::changed, this, &SkinDocument::watchFiles);
+    connect(this, &SkinDocument::fileNameChanged, this, &SkinDocument::watchFiles);
+    connect(this, &SkinDocument::slotChanged, this, &SkinDocument::watchFiles);
     connect(&m_watcher, &FileWatcher::fileChanged, this, &SkinDocument::fileChanged);
 }
 
@@ -203,23 +179,85 @@ QString SkinDocument::slotText(int kind) const
     return image.SourceProblem.isEmpty() ? name : name + LastPictureKept;
 }
 
-void SkinDocument::notifyChanged()
+// ---- Changes and their signals
+
+void SkinDocument::note(int changes)
 {
-    if (m_changeDepth > 0)
-        m_changePending = true;
-    else
-        emit changed();
+    if (changes & ~ModifiedChange)
+        ++m_revision;
+    m_pending |= changes;
+}
+
+// Tells what is still to be told, and with `settles` that the document has settled.
+void SkinDocument::tell(bool settles)
+{
+    const int pending = std::exchange(m_pending, 0);
+    if (pending & FileNameChange)
+        emit fileNameChanged();
+    if (pending & StripChange)
+        emit slotChanged(Strip);
+    if (pending & BackgroundChange)
+        emit slotChanged(Background);
+    if (pending & ModifiedChange)
+        emit modifiedChanged(isChanged());
+    if (settles && pending)
+        settle();
+}
+
+// A step done, undone or redone ends at the history's index change, which tells its
+// changes; a step that typing began settles once the typing pauses.
+void SkinDocument::historyMoved()
+{
+    if (m_changeDepth == 0)
+        tell(!m_typing);
+}
+
+void SkinDocument::textEdited()
+{
+    note(ContentChange);
+    emit textChanged();
+    if (m_changeDepth == 0)
+        m_pause.start();
+}
+
+void SkinDocument::settle()
+{
+    m_pause.stop();
+    emit settled();
 }
 
 // Tells no change itself: the history's index change that follows each step tells it, and
-// the watcher, which sets a slot outside the history, tells its own.
+// the watcher, which sets a slot outside the history, within an operation.
 void SkinDocument::setSlot(int kind, const Image_t &slot)
 {
     slotRef(kind) = slot;
     // An undone step's picture of an external file may be older than the file.
     if (Image_t &image = slotRef(kind); !image.Imbedded)
         reloadImage(image);
+    note((kind == Strip ? StripChange : BackgroundChange) | ContentChange);
     endTextStep();
+}
+
+// How a step of the history sets the slot of `kind`.
+std::function<void(const Image_t &)> SkinDocument::slotSetter(int kind)
+{
+    return [this, kind](const Image_t &image) {
+        setSlot(kind, image);
+    };
+}
+
+void SkinDocument::setSlots(const std::array<Image_t, 2> &imageSlots)
+{
+    m_slots = imageSlots;
+    note(StripChange | BackgroundChange | ContentChange);
+}
+
+void SkinDocument::setFileName(const QString &fileName)
+{
+    if (fileName == m_fileName)
+        return;
+    m_fileName = fileName;
+    note(FileNameChange | ContentChange);
 }
 
 // The text document adds typing to its last undo step while it counts as modified; after
@@ -250,11 +288,11 @@ void SkinDocument::resetText(const QStringList &lines)
 void SkinDocument::New()
 {
     const OneChange change(*this);
-    m_slots = {emptySlot(Strip), emptySlot(Background)};
-    m_fileName.clear();
+    setSlots({emptySlot(Strip), emptySlot(Background)});
+    setFileName({});
+    note(FileNameChange); // a new document, also where the last one was untitled too
     m_stamp = {};
     resetText(QStringList());
-    notifyChanged();
 }
 
 QString SkinDocument::NewFromTemplate(const QString &path)
@@ -271,7 +309,6 @@ QString SkinDocument::NewFromTemplate(const QString &path)
     New();
     resetText(lines);
     m_undo.resetClean();
-    notifyChanged();
     return {};
 }
 
@@ -281,13 +318,16 @@ QString SkinDocument::OpenSkin(const QString &path)
         return problem;
     const OneChange change(*this);
     try {
+        const QString fileName = NativePath::absolute(path);
+        const QString folder = folderOf(fileName);
         const QByteArray bytes = ReadFileBytes(path);
         const QList<QByteArray> text = SkinFormat::ReadTextPart(bytes);
         // Gone once the slots have their copies of its images. An image that can't be read
         // leaves its slot empty, and the skin opens to be mended.
-        const Tarn_Skin model(bytes, QFileInfo(path).path(), path, 0, Tarn_Skin::ImageFiles::Kept,
+        const Tarn_Skin model(bytes, folder, path, 0, Tarn_Skin::ImageFiles::Kept,
                               Tarn_Skin::BrokenImages::Reported);
-        for (Image_t &slot : m_slots) {
+        std::array<Image_t, 2> imageSlots = m_slots;
+        for (Image_t &slot : imageSlots) {
             const Bitmap *image = model.GetImage(slot.Kind);
             slot.Bitmap = image ? std::optional(*image) : std::nullopt;
             if (image)
@@ -297,23 +337,27 @@ QString SkinDocument::OpenSkin(const QString &path)
             forgetUnreadBlock(slot);
             slot.UnreadBlock =
                 !slot.Imbedded && SkinFormat::hasBlock(bytes, blockMarker(slot.Kind));
-            if (slot.UnreadBlock && slot.FileName.isEmpty()) {
-                slot.UnreadProblem = model.imageProblem(slot.Kind);
+            if (slot.UnreadBlock) {
                 slot.UnreadLine =
                     SkinFormat::blockLine(bytes, blockMarker(slot.Kind)) - int(text.size());
+                if (slot.FileName.isEmpty())
+                    slot.UnreadProblem = model.imageProblem(slot.Kind);
             }
+            // An external file is followed also while it is missing or broken, and the
+            // analysis takes what was read of it.
             forgetSource(slot);
-            if (slot.Bitmap && !slot.Imbedded)
-                slot.Source =
-                    FileStamp::of(ResolveImagePath(QFileInfo(path).path(), slot.FileName));
+            if (!slot.Imbedded && !slot.FileName.isEmpty()) {
+                slot.Source = FileStamp::of(ResolveImagePath(folder, slot.FileName));
+                slot.SourceProblem = model.imageProblem(slot.Kind);
+            }
         }
-        m_fileName = NativePath::absolute(path);
+        setSlots(imageSlots);
+        setFileName(fileName);
         m_stamp = FileStamp::of(m_fileName);
         resetText(text);
     } catch (const std::exception &e) {
         return errorText(e);
     }
-    notifyChanged();
     return {};
 }
 
@@ -332,7 +376,6 @@ QString SkinDocument::Reload()
         image.ConvertedFrom = old.ConvertedFrom;
         image.AlphaDropped = old.AlphaDropped;
     }
-    notifyChanged();
     return {};
 }
 
@@ -345,8 +388,9 @@ void SkinDocument::Restore(const State &state)
 {
     const OneChange change(*this);
     New();
+    std::array<Image_t, 2> imageSlots = m_slots;
     for (const int kind : {Strip, Background}) {
-        Image_t &slot = slotRef(kind);
+        Image_t &slot = imageSlots.at(static_cast<std::size_t>(kind));
         const Image_t &saved = state.imageSlots.at(static_cast<std::size_t>(kind));
         slot.Bitmap = saved.Bitmap;
         slot.TileCount = saved.Bitmap ? tileCountOf(*saved.Bitmap) : 0;
@@ -356,11 +400,11 @@ void SkinDocument::Restore(const State &state)
         slot.UnreadProblem = saved.UnreadProblem;
         slot.UnreadLine = saved.UnreadLine;
     }
-    m_fileName = state.fileName;
+    setSlots(imageSlots);
+    setFileName(state.fileName);
     m_stamp = state.stamp;
     resetText(state.lines);
     m_undo.resetClean();
-    notifyChanged();
 }
 
 // ---- Saving
@@ -397,14 +441,16 @@ QString SkinDocument::SaveSkin(const QString &path)
     if (const QString why = writeSkin(fileName, text); !why.isEmpty())
         return why;
     const OneChange change(*this);
-    m_fileName = fileName;
+    setFileName(fileName);
     rebaseImageKeys(keys);
     m_stamp = FileStamp::of(m_fileName);
-    for (Image_t &slot : m_slots)
+    for (Image_t &slot : m_slots) {
+        if (slot.UnreadBlock)
+            note(ContentChange);
         forgetUnreadBlock(slot);
+    }
     endTextStep();
     m_undo.setClean();
-    notifyChanged();
     return {};
 }
 
@@ -465,12 +511,14 @@ QString SkinDocument::ReadSkinKey(const QString &section, const QString &key) co
 
 void SkinDocument::WriteSkinKey(const QString &section, const QString &key, const QString &value)
 {
+    const OneChange change(*this);
     TextLines::replace(m_text,
                        SkinText::writeKey(lines(), section.toLatin1(), key.toLatin1(), value));
 }
 
 void SkinDocument::SetTransparent(int tile, bool transparent)
 {
+    const OneChange change(*this);
     TextLines::replace(m_text,
                        SkinText::setTransparent(lines(), slot(Strip).TileCount, tile, transparent));
 }
@@ -480,10 +528,15 @@ void SkinDocument::SetTransparent(int tile, bool transparent)
 // The slot becomes `slot` and its key `keyValue` (deleted when empty), in one undo step.
 void SkinDocument::changeSlot(int kind, const Image_t &slot, const QString &keyValue)
 {
-    m_undo.beginMacro(u"Image"_s);
-    m_undo.push(new SlotStep(*this, kind, slot));
+    const OneChange change(*this);
+    auto step = std::make_unique<ImageChange>(slotSetter(kind), this->slot(kind), slot);
+    // The key's edit is made first, its undo level a child of the step; typing before it
+    // must not take it in.
+    endTextStep();
+    m_keyEditOf = step.get();
     WriteSkinKey(SkinSection, QString::fromLatin1(slot.KeyName), keyValue);
-    m_undo.endMacro();
+    m_keyEditOf = nullptr;
+    m_undo.push(step.release());
 }
 
 QString SkinDocument::AssignImage(int kind, const QString &path, ImageImport::LowDepth lowDepth)
@@ -552,118 +605,55 @@ void SkinDocument::RemoveBackground()
     changeSlot(Background, image, {});
 }
 
-// ---- Validation
+// ---- Analysis
 
-std::unique_ptr<Tarn_Skin> SkinDocument::model(const QList<QByteArray> &text) const
+const SkinAnalysis &SkinDocument::analysis() const
 {
-    const Image_t &strip = slot(Strip);
-    const Image_t &background = slot(Background);
-    const QString name = m_fileName.isEmpty() ? u"Untitled.skn"_s : m_fileName;
-    return std::make_unique<Tarn_Skin>(text, strip.Imbedded ? &*strip.Bitmap : nullptr,
-                                       background.Imbedded ? &*background.Bitmap : nullptr,
-                                       folder(), name, 0);
+    if (!m_analysis || m_analysisRevision != m_revision) {
+        m_analysis = std::make_shared<const SkinAnalysis>(
+            lines(), m_slots, folder(), modelName(),
+            [this](const QString &path) { return imageFile(path); });
+        m_analysisRevision = m_revision;
+    }
+    return *m_analysis;
+}
+
+const QList<SkinFinding> &SkinDocument::Validate() const
+{
+    return analysis().findings();
 }
 
 std::unique_ptr<Tarn_Skin> SkinDocument::model() const
 {
-    return model(SkinText::toFileLinesLossy(lines()));
+    const Image_t &strip = slot(Strip);
+    const Image_t &background = slot(Background);
+    return std::make_unique<Tarn_Skin>(
+        SkinText::toFileLinesLossy(lines()), strip.Imbedded ? &*strip.Bitmap : nullptr,
+        background.Imbedded ? &*background.Bitmap : nullptr, folder(), modelName(), 0,
+        [this](const QString &path) { return imageFile(path); });
 }
 
-QList<SkinFinding> SkinDocument::Validate() const
+QString SkinDocument::modelName() const
 {
-    const QList<QByteArray> text = SkinText::toFileLinesLossy(lines());
-    const SkinOutline outline(text);
-    QList<SkinFinding> findings;
-    try {
-        // A save writes the strip's block right behind the text; one that could not be read
-        // stays where it was in the opened file.
-        const Image_t &strip = slot(Strip);
-        const int end = static_cast<int>(text.size());
-        const int marker = strip.Imbedded                   ? end + 1
-                           : !strip.UnreadProblem.isEmpty() ? end + strip.UnreadLine
-                                                            : 0;
-        findings = SkinFindings::report(*model(text), outline, marker);
-    } catch (const std::exception &e) {
-        // An external image that is broken is a finding like any other.
-        findings = {{errorText(e), 0, {}, SkinFinding::Error}};
-    }
-    // What the model could not tell, as the image was not there to read, and which the
-    // model's findings follow from.
-    for (const Image_t &image : std::views::reverse(m_slots)) {
-        if (image.UnreadProblem.isEmpty())
-            continue;
-        findings.removeIf([](const SkinFinding &f) { return f.severity == SkinFinding::Ok; });
-        findings.prepend({image.UnreadProblem, static_cast<int>(text.size()) + image.UnreadLine,
-                          QString::fromLatin1(image.KeyName), SkinFinding::Error});
-    }
-    findings += SkinLint::warnings(outline);
-    for (const SkinFinding &note : imageNotes()) {
-        const bool known = std::any_of(findings.begin(), findings.end(), [&](const auto &finding) {
-            return finding.message == note.message;
-        });
-        if (!known)
-            findings.append(note);
-    }
-    return findings;
+    return m_fileName.isEmpty() ? u"Untitled.skn"_s : m_fileName;
 }
 
-QList<SkinFinding> SkinDocument::imageNotes() const
+// The picture of the image file at `path` that a key names: the slot's that follows the
+// file, as the file was when last read, so that typing never reads an image again; only a
+// file that no slot follows, which the text names anew, is read.
+std::optional<Bitmap> SkinDocument::imageFile(const QString &path) const
 {
-    QList<SkinFinding> notes;
+    const QString wanted = NativePath::absolute(path);
     for (const Image_t &image : m_slots) {
-        const QString name = NativePath::shown(QFileInfo(image.Source.path).fileName());
-        if (!image.Imbedded) {
-            // Validation reads the file itself and tells what the game would find; the slot
-            // still holds what the artist made.
-            if (!image.SourceProblem.isEmpty())
-                notes.append({image.SourceProblem +
-                                  u"; the editor keeps the last picture, which Imbed saves in "
-                                  "the skin"_s,
-                              0,
-                              {},
-                              SkinFinding::Warning});
+        if (image.Imbedded || image.Source.path.isEmpty() ||
+            NativePath::absolute(image.Source.path) != wanted)
             continue;
-        }
-        if (!image.SourceProblem.isEmpty())
-            notes.append({image.SourceProblem + u"; the skin keeps the image converted before"_s,
-                          0,
-                          {},
-                          SkinFinding::Warning});
-        if (!image.ConvertedFrom.isEmpty())
-            notes.append({u"%1: converted from %2, embedded"_s.arg(
-                              name, QString::fromLatin1(image.ConvertedFrom)),
-                          0,
-                          {},
-                          SkinFinding::Ok});
-        if (image.AlphaDropped)
-            notes.append({u"%1: the game ignores alpha; transparency comes from each tile's "
-                          "bottom-left pixel"_s.arg(name),
-                          0,
-                          {},
-                          SkinFinding::Warning});
+        const bool there = image.Source.size >= 0;
+        if (there && !image.SourceProblem.isEmpty())
+            throw FileReadError(image.SourceProblem.toStdString());
+        return there ? image.Bitmap : std::nullopt;
     }
-    return notes;
-}
-
-QStringList SkinDocument::TileRoles() const
-{
-    // The text read once, for the model and for every role's key.
-    const QList<QByteArray> text = SkinText::toFileLinesLossy(lines());
-    const IniText ini(text);
-    try {
-        return TileUses::describe(*model(text), [&ini](const QByteArray &key) {
-            return !ini.ReadString("SKIN", key, {}).isEmpty();
-        });
-    } catch (const std::exception &) {
-        return {}; // a broken external image: validation tells why
-    }
-}
-
-QString SkinDocument::unreadBlocksNote() const
-{
-    if (!slot(Strip).UnreadBlock && !slot(Background).UnreadBlock)
-        return {};
-    return u"The file holds image data that could not be read; saving the skin drops it"_s;
+    return LoadImageFile(path);
 }
 
 // ---- Changes on disk
@@ -687,27 +677,18 @@ void SkinDocument::fileChanged(const QString &path)
             emit fileChangedOnDisk();
         return;
     }
-    bool reloaded = false;
-    {
-        // Told before the reload is, which checks the skin again.
-        const OneChange change(*this);
-        for (const int kind : {Strip, Background}) {
-            Image_t image = slot(kind);
-            if (image.Source.path != path || !reloadImage(image))
-                continue;
-            reloaded = true;
-            // A new picture of an embedded image changes what a save writes: a step of the
-            // history. An external file's picture only follows the file.
-            if (image.Imbedded && image.SourceProblem.isEmpty()) {
-                m_undo.push(new SlotStep(*this, kind, image));
-            } else {
-                setSlot(kind, image);
-                notifyChanged();
-            }
-        }
+    const OneChange change(*this);
+    for (const int kind : {Strip, Background}) {
+        Image_t image = slot(kind);
+        if (image.Source.path != path || !reloadImage(image))
+            continue;
+        // A new picture of an embedded image changes what a save writes: a step of the
+        // history. An external file's picture only follows the file.
+        if (image.Imbedded && image.SourceProblem.isEmpty())
+            m_undo.push(new SlotChange(slotSetter(kind), slot(kind), image));
+        else
+            setSlot(kind, image);
     }
-    if (reloaded)
-        emit imagesReloaded();
 }
 
 // Reads the image's source again when it differs from what was read; false when it

@@ -9,17 +9,28 @@
 #include <QObject>
 #include <QStringList>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUndoStack>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 
+class QUndoCommand;
+class SkinAnalysis;
 class Tarn_Skin;
 
 // The open skin: its text, its two image slots, the path of its file (empty while
 // untitled) and one undo history over text and slots, so that what a save writes is
 // always what the editor shows. Every operation reports a failure as a text for the user
 // and leaves the document as it was.
+//
+// Each change of the text or the slots makes a new revision, and what the views show of a
+// revision (findings, model, tile roles) is worked out once, in its analysis(). The
+// document tells what changed by a signal for each part, once an operation or a step of
+// the history is done, and then that it has settled: at once after an operation or a step,
+// SettlePauseMs after typing stops.
 class SkinDocument : public QObject
 {
     Q_OBJECT
@@ -65,7 +76,8 @@ public:
     // there), changed until saved; a file that is there but can't be read is an error.
     QString NewFromTemplate(const QString &path);
     // Opens the skin file at `path`, read once for its text and its images; on failure the
-    // document stays as it was.
+    // document stays as it was. An image that is no valid bitmap, or an image file that
+    // can't be read, leaves its slot empty, and the analysis names it.
     QString OpenSkin(const QString &path);
 
     // Opens the document's file again, as another program left it. A converted image that
@@ -100,34 +112,49 @@ public:
     QString ExportImage(int kind, const QString &path);
     void RemoveBackground();
 
-    // The skin model's findings on the document as it stands, or "Skin is OK", then a line
-    // for each text line that the game's readers can't hold, then the lint's warnings; each
-    // with the line it belongs to, as in the file that a save would write.
-    QList<SkinFinding> Validate() const;
-    // For each tile of the strip, the roles of the document as it stands that use it.
-    QStringList TileRoles() const;
-    // The skin model of the document as it stands, loaded from memory; external images are
-    // read from their files. Throws as the model does for images that can't be read.
+    // Counts the changes of the text, the slots and the file name.
+    quint64 revision() const { return m_revision; }
+    // What the views show of the document as it stands, worked out when first asked for
+    // after a change and kept for the revision. External images are those of the slots,
+    // which follow their files; only a file that the text names anew is read.
+    const SkinAnalysis &analysis() const;
+    // The analysis's findings.
+    const QList<SkinFinding> &Validate() const;
+    // A skin model of the document as it stands, of its own, from the same images as the
+    // analysis's. Throws as the model does for images that can't be read.
     std::unique_ptr<Tarn_Skin> model() const;
-    // A note for the user when the opened file holds image data that could not be read.
-    QString unreadBlocksNote() const;
 
-    // What the user should know of the slots' sources: conversions, dropped alpha, a
-    // source that could not be read again. Validate() ends with these.
-    QList<SkinFinding> imageNotes() const;
+    // Tells settled() now, also when typing has not paused yet.
+    void settle();
 
-    // Once for each operation or step of the history that changes the text, the slots, the
-    // file name or the changed state, when it is done.
-    Q_SIGNAL void changed();
-    // A slot has read its changed source again, or has found it gone or broken.
-    Q_SIGNAL void imagesReloaded();
+    // The pause in typing after which the document settles.
+    static constexpr int SettlePauseMs = 300;
+
+    // Once each operation or step of the history that changed them is done: the file
+    // name, the changed state, the image of a slot.
+    Q_SIGNAL void fileNameChanged();
+    Q_SIGNAL void modifiedChanged(bool changed);
+    Q_SIGNAL void slotChanged(int kind);
+    // At once, at every edit of the text, each character typed too.
+    Q_SIGNAL void textChanged();
+    // The changes are done, after an operation or a step at once, after typing once it
+    // pauses: analysis() is worth reading.
+    Q_SIGNAL void settled();
     // Another program has changed the document's file since it was opened or saved.
     Q_SIGNAL void fileChangedOnDisk();
 
 private:
-    class SlotStep;
-    class TextStep;
     class OneChange;
+
+    // What has changed and is still to be told.
+    enum Change
+    {
+        FileNameChange = 1,
+        ModifiedChange = 2,
+        StripChange = 4,
+        BackgroundChange = 8,
+        ContentChange = 16 // of anything that the analysis reads
+    };
 
     // An external image's key as it must read from another folder.
     struct KeyChange
@@ -137,8 +164,13 @@ private:
     };
 
     Image_t &slotRef(int kind) { return m_slots.at(static_cast<std::size_t>(kind)); }
-    void notifyChanged();
+    void note(int changes);
+    void tell(bool settles);
+    void historyMoved();
+    void textEdited();
     void setSlot(int kind, const Image_t &slot);
+    void setSlots(const std::array<Image_t, 2> &imageSlots);
+    void setFileName(const QString &fileName);
     void endTextStep();
     void changeSlot(int kind, const Image_t &slot, const QString &keyValue);
     void resetText(const QList<QByteArray> &lines);
@@ -149,7 +181,9 @@ private:
     void watchFiles();
     void fileChanged(const QString &path);
     bool reloadImage(Image_t &image);
-    std::unique_ptr<Tarn_Skin> model(const QList<QByteArray> &text) const;
+    std::optional<Bitmap> imageFile(const QString &path) const;
+    QString modelName() const;
+    std::function<void(const Image_t &)> slotSetter(int kind);
 
     QTextDocument m_text;
     QUndoStack m_undo;
@@ -158,6 +192,12 @@ private:
     FileStamp m_stamp; // the document's file as last opened or saved
     FileWatcher m_watcher;
     bool m_loading = false;
+    QUndoCommand *m_keyEditOf = nullptr; // the image change that a key edit belongs to
+    bool m_typing = false;               // the history takes a step that typing began
     int m_changeDepth = 0; // operations under way, which tell their changes at the end
-    bool m_changePending = false;
+    int m_pending = 0;     // Change flags
+    quint64 m_revision = 0;
+    QTimer m_pause{this};
+    mutable std::shared_ptr<const SkinAnalysis> m_analysis;
+    mutable quint64 m_analysisRevision = 0;
 };

@@ -1,5 +1,6 @@
 #include "editor/FindingsList.h"
 
+#include "document/SkinAnalysis.h"
 #include "document/SkinDocument.h"
 #include "skin/IniSyntax.h"
 
@@ -8,15 +9,11 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
-
-enum Column
-{
-    LineColumn,
-    TextColumn
-};
 
 // Where `key` stands in the key line `text`, and its length; nothing when the line holds
 // another key or none.
@@ -33,10 +30,9 @@ std::optional<std::pair<int, int>> keyAt(const QString &text, const QString &key
 } // namespace
 
 FindingsList::FindingsList(SkinDocument &document, QPlainTextEdit &editor, QWidget *parent)
-    : QTreeWidget(parent), m_document(document), m_editor(editor)
+    : QTreeView(parent), m_document(document), m_editor(editor)
 {
-    setColumnCount(2);
-    setHeaderLabels({u"Line"_s, u"Finding"_s});
+    setModel(&m_rows);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
@@ -44,131 +40,69 @@ FindingsList::FindingsList(SkinDocument &document, QPlainTextEdit &editor, QWidg
     // Qt's fill threads when the window opens.
     setHeaderHidden(true);
     header()->setStretchLastSection(true);
-    m_pause.setObjectName(u"FindingsPause"_s);
-    m_pause.setSingleShot(true);
-    m_pause.setInterval(PauseMs);
-    connect(&m_pause, &QTimer::timeout, this, &FindingsList::refresh);
-    // Any change, of the text or of the slots, leaves the findings out of date.
-    connect(&document.text(), &QTextDocument::contentsChanged, this, &FindingsList::edited);
-    connect(&document, &SkinDocument::changed, this, &FindingsList::edited);
-    connect(this, &QTreeWidget::itemActivated, this, &FindingsList::activate);
+    connect(&document, &SkinDocument::textChanged, this, &FindingsList::edited);
+    connect(&document, &SkinDocument::settled, this, &FindingsList::showFindings);
+    connect(this, &QTreeView::activated, this, &FindingsList::activate);
 }
 
-void FindingsList::refresh()
+void FindingsList::start()
 {
-    m_pause.stop();
-    m_checking = false;
-    m_findings = m_document.Validate();
-    if (const QString note = m_document.unreadBlocksNote(); !note.isEmpty())
-        m_findings.append({note, 0, {}, SkinFinding::Warning});
+    m_started = true;
     showFindings();
 }
 
-void FindingsList::refreshIfChanged()
-{
-    if (m_checking)
-        refresh();
-}
-
-// Findings of a text that has changed since are never shown.
 void FindingsList::edited()
 {
-    m_pause.start();
-    if (m_checking)
-        return;
-    m_checking = true;
-    m_findings.clear();
-    showFindings();
+    if (m_started && !m_rows.checking())
+        m_rows.setChecking();
 }
 
 void FindingsList::showFindings()
 {
-    clear();
-    // In the placeholder's colour (colorRows), in the list's own font: another would be
-    // loaded for a row that stands a moment.
-    if (m_checking)
-        (new QTreeWidgetItem(this, {QString(), u"Checking ..."_s}))->setFlags(Qt::ItemIsEnabled);
-    for (qsizetype i = 0; i < m_findings.size(); ++i) {
-        const SkinFinding &finding = m_findings[i];
-        auto *item = new QTreeWidgetItem(
-            this, {finding.line > 0 ? QString::number(finding.line) : QString(), finding.message});
-        item->setData(TextColumn, Qt::UserRole, static_cast<int>(i));
-        item->setTextAlignment(LineColumn, Qt::AlignRight | Qt::AlignVCenter);
-    }
-    // Sized from the rows alone: a header's size asks for its bold font, even when hidden.
-    resizeColumnToContents(LineColumn);
-    colorRows();
+    if (!m_started)
+        return;
+    m_rows.setFindings(m_document.analysis().findings());
+    fitLineColumn();
 }
 
-QColor FindingsList::colorOf(SkinFinding::Severity severity, const QPalette &palette)
+// As wide as the longest line number, found without asking every row for its size.
+void FindingsList::fitLineColumn()
 {
-    const bool dark = palette.color(QPalette::Base).lightness() < 128;
-    switch (severity) {
-    case SkinFinding::Error:
-        return dark ? QColor(0xff, 0x8a, 0x80) : QColor(0xb0, 0x00, 0x20);
-    case SkinFinding::Warning:
-        return dark ? QColor(0xff, 0xd5, 0x4f) : QColor(0x85, 0x4d, 0x00);
-    case SkinFinding::Ok:
-        break;
-    }
-    return palette.color(QPalette::Text);
-}
-
-// The style's icon for a finding of `severity`, read once: reading one costs more than a
-// check of a large skin.
-const QIcon &FindingsList::iconOf(SkinFinding::Severity severity)
-{
-    static constexpr QStyle::StandardPixmap Icons[] = {
-        QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning, QStyle::SP_DialogApplyButton};
-    QIcon &icon = m_icons[severity];
-    if (icon.isNull())
-        icon = style()->standardIcon(Icons[severity]);
-    return icon;
-}
-
-void FindingsList::colorRows()
-{
-    for (int row = 0; row < topLevelItemCount(); ++row) {
-        QTreeWidgetItem *item = topLevelItem(row);
-        const QVariant index = item->data(TextColumn, Qt::UserRole);
-        const QColor color = index.isValid()
-                                 ? colorOf(m_findings[index.toInt()].severity, palette())
-                                 : palette().color(QPalette::PlaceholderText);
-        for (const int column : {LineColumn, TextColumn})
-            item->setForeground(column, color);
-        if (index.isValid())
-            item->setIcon(TextColumn, iconOf(m_findings[index.toInt()].severity));
-    }
+    int last = 0;
+    for (int row = 0; row < m_rows.rowCount(); ++row)
+        last = std::max(last, m_rows.findingAt(row)->line);
+    const int digits = last > 0 ? static_cast<int>(QString::number(last).size()) : 1;
+    const int margin = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    header()->resizeSection(FindingsModel::LineColumn,
+                            fontMetrics().horizontalAdvance(QString(digits, u'0')) + margin);
 }
 
 void FindingsList::changeEvent(QEvent *event)
 {
-    QTreeWidget::changeEvent(event);
+    QTreeView::changeEvent(event);
     switch (event->type()) {
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
     case QEvent::ThemeChange:
-        m_icons = {}; // the style's icons may follow the palette and the theme
-        colorRows();
+        m_rows.restyle();
         break;
     default:
         break;
     }
 }
 
-void FindingsList::activate(const QTreeWidgetItem *item)
+void FindingsList::activate(const QModelIndex &index)
 {
-    const QVariant index = item->data(TextColumn, Qt::UserRole);
-    if (!index.isValid() || m_findings[index.toInt()].line <= 0)
+    const SkinFinding *finding = m_rows.findingAt(index.row());
+    if (!finding || finding->line <= 0)
         return;
-    const SkinFinding &finding = m_findings[index.toInt()];
     QTextDocument *text = m_editor.document();
     QTextCursor cursor(text);
     // A line behind the text is the strip's block, which a save writes there.
-    const QTextBlock block = text->findBlockByNumber(finding.line - 1);
+    const QTextBlock block = text->findBlockByNumber(finding->line - 1);
     if (!block.isValid()) {
         cursor.movePosition(QTextCursor::End);
-    } else if (const auto key = keyAt(block.text(), finding.key)) {
+    } else if (const auto key = keyAt(block.text(), finding->key)) {
         cursor.setPosition(block.position() + key->first);
         cursor.setPosition(block.position() + key->first + key->second, QTextCursor::KeepAnchor);
     } else {

@@ -1,36 +1,27 @@
 #pragma once
 
-#include "model/SkinFinding.h"
+#include "editor/FindingsModel.h"
 
-#include <QIcon>
-#include <QTimer>
-#include <QTreeWidget>
-
-#include <array>
+#include <QTreeView>
 
 class QPlainTextEdit;
 class SkinDocument;
 
-// The findings on the open document under its text: the validation's messages and the
-// lint's warnings, each with its line, coloured by kind. It follows the document: an edit
-// makes it "Checking ..." at once, and it checks again once typing pauses, or at once on
-// refreshIfChanged(), which the window calls after every command, and on refresh(), which
-// Validate calls. Activating a finding (a double click, Enter) puts the text area's caret
-// on its line and selects the key it names.
-class FindingsList : public QTreeWidget
+// The findings on the open document under its text, each with its line, coloured by kind:
+// those of the document's analysis, shown whenever the document settles. An edit makes it
+// "Checking ..." at once, so that no finding of an old text stays. Activating a finding (a
+// double click, Enter) puts the text area's caret on its line and selects the key it names.
+class FindingsList : public QTreeView
 {
     Q_OBJECT
 public:
-    static constexpr int PauseMs = 300;
-
     FindingsList(SkinDocument &document, QPlainTextEdit &editor, QWidget *parent);
 
-    void refresh();
-    // refresh(), where the document changed since the last check.
-    void refreshIfChanged();
+    // Follows the document from now on. Until then it shows nothing and checks nothing, so
+    // that the window's first paint, which shows the text, comes before the first check.
+    void start();
 
-    // The colour of a finding of `severity` on a list with `palette`.
-    static QColor colorOf(SkinFinding::Severity severity, const QPalette &palette);
+    const FindingsModel &rows() const { return m_rows; }
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -38,14 +29,11 @@ protected:
 private:
     void edited();
     void showFindings();
-    const QIcon &iconOf(SkinFinding::Severity severity);
-    void colorRows();
-    void activate(const QTreeWidgetItem *item);
+    void fitLineColumn();
+    void activate(const QModelIndex &index);
 
     SkinDocument &m_document;
     QPlainTextEdit &m_editor;
-    QTimer m_pause{this};
-    QList<SkinFinding> m_findings;
-    bool m_checking = false;
-    std::array<QIcon, 3> m_icons; // by severity, read when first needed
+    FindingsModel m_rows{*this};
+    bool m_started = false;
 };

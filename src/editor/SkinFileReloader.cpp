@@ -14,9 +14,8 @@
 using namespace Qt::StringLiterals;
 
 SkinFileReloader::SkinFileReloader(QWidget &window, SkinDocument &document, UserDialogs &dialogs,
-                                   QPlainTextEdit &edit, std::function<void()> reloaded)
-    : QObject(&window), m_window(window), m_document(document), m_dialogs(dialogs), m_edit(edit),
-      m_reloaded(std::move(reloaded))
+                                   QPlainTextEdit &edit)
+    : QObject(&window), m_window(window), m_document(document), m_dialogs(dialogs), m_edit(edit)
 {
     connect(&document, &SkinDocument::fileChangedOnDisk, this, &SkinFileReloader::fileChanged);
 }
@@ -54,5 +53,4 @@ void SkinFileReloader::reload()
     const QTextDocument &text = *m_edit.document();
     m_edit.setTextCursor(
         QTextCursor(text.findBlockByNumber(std::min(line, text.blockCount() - 1))));
-    m_reloaded();
 }

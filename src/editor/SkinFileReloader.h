@@ -2,8 +2,6 @@
 
 #include <QObject>
 
-#include <functional>
-
 class QPlainTextEdit;
 class QWidget;
 class SkinDocument;
@@ -18,7 +16,7 @@ class SkinFileReloader : public QObject
     Q_OBJECT
 public:
     SkinFileReloader(QWidget &window, SkinDocument &document, UserDialogs &dialogs,
-                     QPlainTextEdit &edit, std::function<void()> reloaded);
+                     QPlainTextEdit &edit);
 
 private:
     void fileChanged();
@@ -28,6 +26,5 @@ private:
     SkinDocument &m_document;
     UserDialogs &m_dialogs;
     QPlainTextEdit &m_edit;
-    std::function<void()> m_reloaded;
     bool m_asking = false;
 };

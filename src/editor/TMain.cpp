@@ -63,9 +63,17 @@ TMain::TMain(const Environment &environment)
     createComponents();
     createMenus();
 
-    connect(&Doc, &SkinDocument::changed, this, &TMain::refresh);
-    connect(&Doc, &SkinDocument::imagesReloaded, this, &TMain::ValidateSkin);
-    new SkinFileReloader(*this, Doc, Dialogs, *Edit, [this] { ValidateSkin(); });
+    connect(&Doc, &SkinDocument::fileNameChanged, this, [this] {
+        UpdateCaption();
+        // The boxes name the images from the skin's folder.
+        showSlot(SkinDocument::Strip);
+        showSlot(SkinDocument::Background);
+    });
+    connect(&Doc, &SkinDocument::modifiedChanged, this, &TMain::UpdateCaption);
+    connect(&Doc, &SkinDocument::slotChanged, this, &TMain::showSlot);
+    connect(&Doc.undoStack(), &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
+    connect(&Doc.undoStack(), &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
+    new SkinFileReloader(*this, Doc, Dialogs, *Edit);
     auto *drops = new DropHandler(
         *this,
         {{Label2, SkinFile, AssSkin, ImbedSkin, ExportSkin},
@@ -356,7 +364,7 @@ Viewer &madeOnce(std::unique_ptr<Viewer> &viewer, Make make)
 
 TImgViewer &TMain::imgViewer()
 {
-    return madeOnce(ImgViewer, [this] { return std::make_unique<TImgViewer>(*this, this); });
+    return madeOnce(ImgViewer, [this] { return std::make_unique<TImgViewer>(Doc, this); });
 }
 
 TBGView &TMain::bgView()
@@ -368,7 +376,6 @@ void TMain::guarded(const std::function<void()> &command)
 {
     try {
         command();
-        Status->refreshIfChanged();
     } catch (const std::exception &e) {
         error(QString::fromLocal8Bit(e.what()));
     }
@@ -395,6 +402,8 @@ void TMain::showEvent(QShowEvent *event)
 // window is on the screen: a message stands over it, and the viewers find it where it is.
 void TMain::FormShow()
 {
+    // The findings of a long text take long: they come after the text is on the screen.
+    whenOnScreen([this] { Status->start(); });
     const AutoRecovery::Orphans orphans = Recovery->orphans();
     if (!orphans.isEmpty()) {
         whenOnScreen([this, orphans] {
@@ -507,14 +516,19 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// The one place that brings the window in step with the document.
-void TMain::refresh()
+// A slot's box, its commands and its viewer follow its image; the strip viewer follows it
+// itself.
+void TMain::showSlot(int kind)
 {
-    UpdateCaption();
-    SkinFile->setText(Doc.slotText(SkinDocument::Strip));
-    BackGFile->setText(Doc.slotText(SkinDocument::Background));
+    (kind == SkinDocument::Strip ? SkinFile : BackGFile)->setText(Doc.slotText(kind));
     UpdateCommands();
-    refreshViewers();
+    if (kind == SkinDocument::Background) {
+        const Image_t &background = backgroundSlot();
+        const qint64 key = background.Bitmap ? background.Bitmap->image().cacheKey() : 0;
+        if (BGView && key != ShownBackground && (!background.Bitmap || BGView->isVisible()))
+            showBackground();
+        ShownBackground = key;
+    }
 }
 
 void TMain::UpdateCaption()
@@ -536,35 +550,6 @@ void TMain::UpdateCommands()
     RemoveBack_m->setEnabled(back.remove);
     Undo1->setEnabled(Doc.undoStack().canUndo());
     Redo1->setEnabled(Doc.undoStack().canRedo());
-}
-
-// A viewer follows its slot: hidden when the image goes, showing the new one when it
-// changes while the viewer is open; the strip's ticks follow the text.
-void TMain::refreshViewers()
-{
-    const Image_t &strip = skinSlot();
-    const Image_t &background = backgroundSlot();
-    const qint64 stripKey = strip.Bitmap ? strip.Bitmap->image().cacheKey() : 0;
-    const qint64 backgroundKey = background.Bitmap ? background.Bitmap->image().cacheKey() : 0;
-    if (ImgViewer && stripKey != ShownStrip && (!strip.Bitmap || ImgViewer->isVisible()))
-        showStrip();
-    else if (ImgViewer && ImgViewer->isVisible()) // an edit or an undo of the value
-        ImgViewer->setTransparent(ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
-    if (BGView && backgroundKey != ShownBackground && (!background.Bitmap || BGView->isVisible()))
-        showBackground();
-    ShownStrip = stripKey;
-    ShownBackground = backgroundKey;
-}
-
-// A strip narrower than it is tall has no tile to show.
-void TMain::showStrip()
-{
-    const Image_t &strip = skinSlot();
-    if (strip.Bitmap && strip.TileCount >= 1)
-        imgViewer().ShowStrip(*strip.Bitmap, strip.TileCount,
-                              ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
-    else if (ImgViewer)
-        ImgViewer->hide();
 }
 
 void TMain::showBackground()
@@ -745,7 +730,6 @@ QString TMain::ReadSkinKey(const QString &section, const QString &key)
 void TMain::SetTransparent(int tile, bool transparent)
 {
     Doc.SetTransparent(tile, transparent);
-    Status->refresh();
 }
 
 // ---- Validation
@@ -757,7 +741,7 @@ void TMain::Validate1Click()
 
 void TMain::ValidateSkin()
 {
-    Status->refresh();
+    Doc.settle();
 }
 
 void TMain::PreviewClick()
@@ -811,7 +795,7 @@ void TMain::RemoveBack_mClick()
 void TMain::ShowImages()
 {
     if (skinSlot().Bitmap)
-        showStrip();
+        imgViewer().ShowStrip();
     if (backgroundSlot().Bitmap)
         showBackground();
 }

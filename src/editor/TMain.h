@@ -5,7 +5,6 @@
 #include "document/AutoRecovery.h"
 #include "document/SkinDocument.h"
 #include "editor/UserDialogs.h"
-#include "viewers/SkinTextAccess.h"
 
 #include <QMainWindow>
 
@@ -29,7 +28,7 @@ class TPreview;
 // The editor's main window. It shows the one skin document of the whole run, its text in
 // the text area Edit and its two image slots in their boxes and viewers; its commands ask
 // the user what they need and leave the work to the document.
-class TMain : public QMainWindow, public SkinTextAccess
+class TMain : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -104,9 +103,8 @@ public:
     void ValidateSkin();
 
     // The skin text's keys, read and written by the INI rules.
-    QString ReadSkinKey(const QString &section, const QString &key) override;
-    void SetTransparent(int tile, bool transparent) override;
-    QStringList TileRoles() override { return Doc.TileRoles(); }
+    QString ReadSkinKey(const QString &section, const QString &key);
+    void SetTransparent(int tile, bool transparent);
 
     // Help and About.
     void ShowHelpItem(qint32 item);
@@ -139,9 +137,7 @@ private:
     bool RestoreRecovery(const AutoRecovery::Orphans &orphans);
     QString readSkin(const QString &path);
     bool opened(const QString &why);
-    void refresh();
-    void refreshViewers();
-    void showStrip();
+    void showSlot(int kind);
     void showBackground();
     void UpdateCaption();
     void UpdateCommands();
@@ -170,8 +166,7 @@ private:
     std::unique_ptr<AutoRecovery> Recovery;
     QString OpenSkinDir; // filled once from the game's skin folder
     bool Shown = false;
-    qint64 ShownStrip = 0; // the images that the viewers show, by their pixels' identity
-    qint64 ShownBackground = 0;
+    qint64 ShownBackground = 0; // the background that its viewer shows, by its pixels' identity
 
     // After the document and the recovery: gone before them, and before the window.
     std::unique_ptr<TImgViewer> ImgViewer;

@@ -66,8 +66,8 @@ Tarn_Skin::Tarn_Skin(QByteArray skinFile, const QString &imageFolder, const QStr
 
 Tarn_Skin::Tarn_Skin(const QList<QByteArray> &textLines, const Bitmap *strip,
                      const Bitmap *background, const QString &imageFolder, const QString &fileName,
-                     int blendWeight)
-    : FileName(fileName), BlendWeight(clampedWeight(blendWeight))
+                     int blendWeight, ImageFileReader readFile)
+    : ReadFile(std::move(readFile)), FileName(fileName), BlendWeight(clampedWeight(blendWeight))
 {
     ResetTileIndices();
     Load(IniText(textLines), imageFolder, [strip, background](int kind) -> std::optional<Bitmap> {
@@ -150,7 +150,8 @@ std::optional<Bitmap> Tarn_Skin::ReadImage(const QString &imageFolder, int kind,
     const QByteArray value = Ini->ReadString(Skin, kind == 0 ? ImageKey : "Background_File", {});
     if (value.isEmpty())
         return embedded(kind);
-    return LoadImageFile(ResolveImagePath(imageFolder, AnsiText::toText(value)));
+    const QString path = ResolveImagePath(imageFolder, AnsiText::toText(value));
+    return ReadFile ? ReadFile(path) : LoadImageFile(path);
 }
 
 std::optional<Bitmap> Tarn_Skin::ReadImageOrProblem(const QString &imageFolder, int kind,
@@ -301,6 +302,11 @@ const Bitmap *Tarn_Skin::GetImage(int kind) const
 {
     const auto &image = kind == 0 ? Image : Background;
     return image ? &*image : nullptr;
+}
+
+QByteArray Tarn_Skin::skinValue(QByteArrayView key) const
+{
+    return Ini ? Ini->ReadString(Skin, key, {}) : QByteArray();
 }
 
 QString Tarn_Skin::GetImageFileName(int kind) const

@@ -68,10 +68,16 @@ public:
               int blendWeight, ImageFiles images = ImageFiles::Kept,
               BrokenImages broken = BrokenImages::Thrown);
 
+    // The picture of the image file at `path` that a key names, as LoadImageFile reads it:
+    // nothing when no file is there; throws as it does.
+    using ImageFileReader = std::function<std::optional<Bitmap>(const QString &path)>;
+
     // Loads a skin from its text lines and the bitmaps of its embedded images (null where
-    // there is none): what a skin file of them would load as, without composing one.
+    // there is none): what a skin file of them would load as, without composing one. The
+    // image files that its keys name are read by `readFile`; from disk when it is empty.
     Tarn_Skin(const QList<QByteArray> &textLines, const Bitmap *strip, const Bitmap *background,
-              const QString &imageFolder, const QString &fileName, int blendWeight);
+              const QString &imageFolder, const QString &fileName, int blendWeight,
+              ImageFileReader readFile = {});
 
     Tarn_Skin(const Tarn_Skin &) = delete;
     Tarn_Skin &operator=(const Tarn_Skin &) = delete;
@@ -88,6 +94,10 @@ public:
     // Why the image of `kind` could not be read (BrokenImages::Reported): the error that
     // would have been thrown; empty when it was read or is absent.
     const QString &imageProblem(int kind) const { return ImageProblems.at(std::size_t(kind)); }
+
+    // The value of `key` in section SKIN as the load read it; empty when absent, and when no
+    // text was read.
+    QByteArray skinValue(QByteArrayView key) const;
 
     // The value of "Image_File" (kind 0) or "Background_File" (kind 1) as the file holds
     // it; empty when absent, and for a file that doesn't exist.
@@ -170,6 +180,7 @@ private:
     using ManTiles = std::array<std::array<std::array<int, 2>, DirectionCount>, 2>;
 
     std::optional<IniText> Ini;
+    ImageFileReader ReadFile;
     QString FileName;
     std::optional<Bitmap> Image;
     std::array<std::optional<Bitmap>, MaxTiles> Tiles;

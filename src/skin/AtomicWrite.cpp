@@ -205,9 +205,15 @@ QString replaceFile(const QByteArray &target, QByteArrayView bytes, const struct
 {
     QByteArray temporary;
     const int fd = createSibling(target, access == FileAccess::OwnerOnly ? 0600 : 0666, temporary);
-    if (fd < 0)
+    if (fd < 0) {
+        // Where the file may be written but its folder not, the folder is what to mend.
+        const int error = errno;
+        const QString why = systemError(error);
+        if (error != EACCES && error != EPERM && error != EROFS)
+            return why;
         return u"%1, to make a new file in %2"_s.arg(
-            systemError(errno), NativePath::shown(NativePath::decode(folderOf(target))));
+            why, NativePath::shown(NativePath::decode(folderOf(target))));
+    }
     bool standsIn = true;
     if (access == FileAccess::OwnerOnly) {
         ::fchmod(fd, 0600);

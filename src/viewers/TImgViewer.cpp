@@ -1,8 +1,9 @@
 #include "viewers/TImgViewer.h"
 
+#include "document/SkinAnalysis.h"
+#include "document/SkinDocument.h"
 #include "skin/Bitmap.h"
 #include "viewers/PaintBox.h"
-#include "viewers/SkinTextAccess.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -56,8 +57,8 @@ void paintChecker(QPainter &painter, const QRect &area)
 
 } // namespace
 
-TImgViewer::TImgViewer(SkinTextAccess &main, QWidget *parent)
-    : ViewerWindow(u"Skin Image"_s, parent, 0.0), Main(main),
+TImgViewer::TImgViewer(SkinDocument &document, QWidget *parent)
+    : ViewerWindow(u"Skin Image"_s, parent, 0.0), Doc(document),
       PB(new PaintBox(content(), [this](QPainter &p, const QRect &clip) { PBPaint(p, clip); })),
       TranspLbl(new QLabel(u"Transparent"_s, content())),
       Label1(new QLabel(u"Img Size"_s, content())), ImgSize(new QLineEdit(content())),
@@ -92,7 +93,39 @@ TImgViewer::TImgViewer(SkinTextAccess &main, QWidget *parent)
     }
     content()->installEventFilter(this);
     PB->installEventFilter(this);
+    connect(&Doc, &SkinDocument::slotChanged, this, &TImgViewer::followStrip);
+    connect(&Doc, &SkinDocument::settled, this, &TImgViewer::followText);
     resize(518, 123);
+}
+
+void TImgViewer::ShowStrip()
+{
+    const Image_t &strip = Doc.slot(SkinDocument::Strip);
+    if (!strip.Bitmap || strip.TileCount < 1) {
+        hide();
+        return;
+    }
+    ShownKey = strip.Bitmap->image().cacheKey();
+    ShowStrip(*strip.Bitmap, strip.TileCount, Doc.analysis().transparent());
+}
+
+// A strip that goes hides the viewer; another one is shown when the viewer is open.
+void TImgViewer::followStrip(int kind)
+{
+    if (kind != SkinDocument::Strip)
+        return;
+    const Image_t &strip = Doc.slot(SkinDocument::Strip);
+    if (!strip.Bitmap || strip.TileCount < 1)
+        hide();
+    else if (isVisible() && strip.Bitmap->image().cacheKey() != ShownKey)
+        ShowStrip();
+}
+
+// The ticks follow the text: an edit, or an undo of the value.
+void TImgViewer::followText()
+{
+    if (isVisible() && !Boxes.empty())
+        setTransparent(Doc.analysis().transparent());
 }
 
 void TImgViewer::ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString &transparent)
@@ -168,7 +201,7 @@ QString TImgViewer::hoverText(QPoint at)
     const int tile = Layout.tileAt(at);
     if (tile < 0)
         return {};
-    const QStringList roles = Main.TileRoles();
+    const QStringList &roles = Doc.analysis().tileRoles();
     return tile < roles.size() ? roles[tile] : QString();
 }
 
@@ -183,7 +216,7 @@ bool TImgViewer::event(QEvent *event)
 void TImgViewer::FormActivate()
 {
     if (!Boxes.empty())
-        setTransparent(Main.ReadSkinKey(u"SKIN"_s, u"Transparent"_s));
+        setTransparent(Doc.analysis().transparent());
 }
 
 void TImgViewer::setTransparent(const QString &transparent)
@@ -195,7 +228,7 @@ void TImgViewer::setTransparent(const QString &transparent)
 
 void TImgViewer::BoxClick(QCheckBox *box)
 {
-    Main.SetTransparent(box->property("Tag").toInt(), box->isChecked());
+    Doc.SetTransparent(box->property("Tag").toInt(), box->isChecked());
     PB->update();
 }
 

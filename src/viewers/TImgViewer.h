@@ -14,18 +14,22 @@ class PaintBox;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class SkinTextAccess;
+class SkinDocument;
 
-// The skin image viewer: the tile strip at an integer zoom, each tile's index above it, a
-// swatch of its transparent colour and a checkbox under it that shows and sets the tile's
-// transparency in the skin text. A ticked tile is drawn as the game will draw it, its
-// transparent colour left out over a checkerboard. Hovering a tile names the roles that
-// use it.
+// The skin image viewer: the document's tile strip at an integer zoom, each tile's index
+// above it, a swatch of its transparent colour and a checkbox under it that shows and sets
+// the tile's transparency in the skin text. A ticked tile is drawn as the game will draw
+// it, its transparent colour left out over a checkerboard. Hovering a tile names the roles
+// that use it. Once shown it follows the document: another strip is shown as it comes, a
+// strip that goes hides the viewer, and the ticks follow the text once it settles.
 class TImgViewer : public ViewerWindow
 {
     Q_OBJECT
 public:
-    explicit TImgViewer(SkinTextAccess &main, QWidget *parent = nullptr);
+    explicit TImgViewer(SkinDocument &document, QWidget *parent = nullptr);
+
+    // Shows the document's strip, or hides the viewer when it has none with a tile.
+    void ShowStrip();
 
     // Builds the view of `bitmap`, cut into `tileCount` tiles (at least 1), with the
     // checkboxes ticked as the "Transparent" value says, and shows the window: at the
@@ -54,14 +58,17 @@ protected:
 
 private:
     void FormActivate();
+    void followStrip(int kind);
+    void followText();
     void BoxClick(QCheckBox *box);
     void PBPaint(QPainter &painter, const QRect &clip) const;
     void paintTile(QPainter &painter, int tile) const;
     void layOut(int zoom);
     bool ticked(int tile) const;
 
-    SkinTextAccess &Main;
-    StripTiles Tiles; // its own copies: the slot may change or go while it is shown
+    SkinDocument &Doc;
+    qint64 ShownKey = 0; // the strip shown, by its pixels' identity
+    StripTiles Tiles;    // its own copies: the slot may change or go while it is shown
     int TileSide = 1;
     WheelZoom Wheel;
     StripLayout Layout = StripLayout::forTiles(1, 1, 1, 0);

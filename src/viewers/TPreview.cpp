@@ -1,5 +1,6 @@
 #include "viewers/TPreview.h"
 
+#include "document/SkinAnalysis.h"
 #include "document/SkinDocument.h"
 #include "model/BoardPainter.h"
 #include "model/LevelFile.h"
@@ -44,14 +45,7 @@ TPreview::TPreview(SkinDocument &document, const QString &programFolder, Dialogs
     LevelsError = samples.error;
     createControls();
     createShortcuts();
-    FollowTimer.setSingleShot(true);
-    connect(&FollowTimer, &QTimer::timeout, this, &TPreview::followDocument);
-    ReloadTimer.setSingleShot(true);
-    connect(&ReloadTimer, &QTimer::timeout, this, [this] { reload(imagesKey()); });
-    // Not every edit of the text is a step of the document's history: typing on merges.
-    // A step that is also an edit gives both signals; the document is read once for both.
-    connect(&Doc, &SkinDocument::changed, this, &TPreview::documentChanged);
-    connect(&Doc.text(), &QTextDocument::contentsChange, this, &TPreview::documentChanged);
+    connect(&Doc, &SkinDocument::settled, this, &TPreview::documentSettled);
     if (!Levels.isEmpty())
         showLevel(0);
     resize(480, 420);
@@ -186,7 +180,7 @@ void TPreview::createShortcuts()
 void TPreview::ShowPreview()
 {
     if (Stale)
-        reload(imagesKey());
+        reload();
     updateLayout();
     raise();
     activateWindow();
@@ -197,7 +191,7 @@ void TPreview::showEvent(QShowEvent *event)
 {
     ViewerWindow::showEvent(event);
     if (Stale)
-        reload(imagesKey());
+        reload();
 }
 
 // F1 is the preview's own topic. The editor's F1 also answers in its tool windows, so the
@@ -234,49 +228,20 @@ bool TPreview::eventFilter(QObject *watched, QEvent *event)
 
 // ---- Following the document
 
-// The parts of the document that an image command or a transparency tick changes.
-QString TPreview::imagesKey() const
+void TPreview::documentSettled()
 {
-    QString key;
-    for (const int kind : {SkinDocument::Strip, SkinDocument::Background}) {
-        const Image_t &slot = Doc.slot(kind);
-        key += QString::number(slot.Bitmap ? slot.Bitmap->image().cacheKey() : 0) + u'/';
-    }
-    return key + Doc.ReadSkinKey(u"SKIN"_s, u"Transparent"_s);
-}
-
-void TPreview::documentChanged()
-{
-    if (!isVisible()) {
-        Stale = true;
-        return;
-    }
-    // An image command changes the text and the slots in steps; the picture follows once
-    // all are done.
-    FollowTimer.start(0);
-}
-
-void TPreview::followDocument()
-{
-    if (const QString images = imagesKey(); images != ShownImages)
-        reload(images);
+    if (isVisible())
+        reload();
     else
-        ReloadTimer.start(TypingPause);
+        Stale = true;
 }
 
-void TPreview::reload(const QString &images)
+void TPreview::reload()
 {
-    FollowTimer.stop();
-    ReloadTimer.stop();
     Stale = false;
-    ShownImages = images;
-    Skin.reset();
-    try {
-        Skin = Doc.model();
-        LoadError.clear();
-    } catch (const std::exception &e) {
-        LoadError = QString::fromLocal8Bit(e.what());
-    }
+    const SkinAnalysis &analysis = Doc.analysis();
+    Skin = analysis.model();
+    LoadError = analysis.loadError();
     rebuildTiles();
 }
 

@@ -6,7 +6,6 @@
 #include "viewers/WheelZoom.h"
 
 #include <QImage>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -22,15 +21,15 @@ class Tarn_Skin;
 
 // The preview: the open document's skin drawn on a level as the game draws it, to play on
 // with the arrow keys. Under the board it shows the blended tiles of a weight and the
-// man's poses. It follows the document: a text edit redraws it once typing pauses, an
-// image command or a transparency tick at once.
+// man's poses. It follows the document, with the model of its analysis, whenever the
+// document settles: once typing pauses, at once after an image command or a transparency
+// tick.
 class TPreview : public ViewerWindow
 {
     Q_OBJECT
 public:
     static constexpr int MinTileSize = 16;
     static constexpr int MaxTileSize = 128;
-    static constexpr int TypingPause = 150; // ms
 
     // What the window asks of its owner: files chosen by the user (empty when cancelled),
     // errors shown, and the help topic of the window.
@@ -86,10 +85,8 @@ protected:
 private:
     void createControls();
     void createShortcuts();
-    void documentChanged();
-    void followDocument();
-    QString imagesKey() const;
-    void reload(const QString &images);
+    void documentSettled();
+    void reload();
     void rebuildTiles();
     void rebuildExtras();
     void redraw();
@@ -103,7 +100,7 @@ private:
     QList<Level> Levels;
     int LevelIndex = -1;
     std::optional<Board> Play;
-    std::unique_ptr<Tarn_Skin> Skin; // the board's, kept between moves for the man's poses
+    std::shared_ptr<Tarn_Skin> Skin; // the board's, kept between moves for the man's poses
     QString LoadError;
     QString LevelsError;    // why the sample levels could not be read
     int ChosenTileSize = 0; // 0: the strip's own
@@ -112,11 +109,8 @@ private:
     QImage BlendRow; // null when not shown
     QImage Poses;
     QImage Picture;
-    QTimer FollowTimer;  // runs once the signals of a change are all in
-    QTimer ReloadTimer;  // runs once typing pauses
-    QString ShownImages; // the images and transparency that the picture was drawn with
-    bool Stale = true;
-    QSize ShownSize; // of the content, as last laid out
+    bool Stale = true; // the document has settled since the picture was drawn
+    QSize ShownSize;   // of the content, as last laid out
     WheelZoom Wheel;
 
     QComboBox *LevelBox;

@@ -1,4 +1,5 @@
 #include "document/SkinDocument.h"
+#include "document/SkinAnalysis.h"
 #include "skin/FileBytes.h"
 #include "skin/NativePath.h"
 #include "support/FindingPrinters.h"
@@ -187,7 +188,7 @@ TEST_F(Document, ImagesInAFolderThatIsNoUtf8AreNamedExportedAssignedAndFollowed)
     EXPECT_EQ(ReadFileBytes(exported), Strip);
     EXPECT_EQ(folderEntries(folder), (QList<QByteArray>{"Wood.skn", "back.bmp", "caf\xe9.bmp"}));
 
-    QSignalSpy reloaded(&document, &SkinDocument::imagesReloaded);
+    QSignalSpy reloaded(&document, &SkinDocument::slotChanged);
     writeNativeFile(removed[1].path(), Back);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !reloaded.isEmpty(); }, 5000));
     EXPECT_EQ(document.slot(SkinDocument::Strip).Bitmap->toBmp(), Back)
@@ -311,15 +312,15 @@ TEST_F(Document, AFailedSaveAsIntoAnotherFolderChangesNothing)
     EXPECT_FALSE(document.isChanged());
 }
 
-// One operation refreshes the window once, and then the document is as the operation
-// leaves it. Each runs on what the one before left.
-TEST_F(Document, EachOperationTellsOneChange)
+// One operation settles the document once, and then the document is as the operation
+// leaves it; typing settles once it pauses. Each runs on what the one before left.
+TEST_F(Document, EachOperationSettlesOnce)
 {
     writeFile(path(u"bad.bmp"_s), "not a bitmap");
     QDir().mkpath(path(u"Copies"_s));
     const SkinDocument::State opened = document.state();
     QList<Look> seen;
-    QObject::connect(&document, &SkinDocument::changed, [&] { seen.append(lookOf(document)); });
+    QObject::connect(&document, &SkinDocument::settled, [&] { seen.append(lookOf(document)); });
     struct Case
     {
         const char *name;
@@ -356,6 +357,10 @@ TEST_F(Document, EachOperationTellsOneChange)
     for (const Case &c : cases) {
         seen.clear();
         c.operation();
+        if (c.name == std::string_view("type")) {
+            EXPECT_TRUE(seen.isEmpty()) << "not while typing";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, 5000));
+        }
         EXPECT_EQ(seen, c.changes ? QList<Look>{lookOf(document)} : QList<Look>()) << c.name;
     }
 }
@@ -504,6 +509,11 @@ TEST(DocumentBrokenBlock, ASkinWhoseImageIsNoBitmapOpensAndSaysWhereAndWhy)
         if (expected.isEmpty())
             expected = {{u"embedded background: "_s + notValid, c.markerLine, u"Background_File"_s,
                          SkinFinding::Error}};
+        expected.append({u"The file holds image data that could not be read; saving the skin "
+                         "drops it"_s,
+                         c.markerLine,
+                         {},
+                         SkinFinding::Warning});
         EXPECT_EQ(document.Validate(), expected);
         EXPECT_EQ(document.SaveQuestions(path).size(), 1) << "a save asks before it drops it";
         EXPECT_EQ(readFile(path), c.file) << "opening changes nothing";
@@ -523,4 +533,41 @@ TEST(DocumentBrokenBlock, ASkinWhoseImageIsNoBitmapOpensAndSaysWhereAndWhy)
         EXPECT_EQ(readFile(path),
                   c.kind == SkinDocument::Strip ? makeSkin(saved) : makeSkin(saved, Strip));
     }
+}
+
+// What this process has read from files so far, as the system counts it.
+static qint64 bytesRead()
+{
+    QFile io(u"/proc/self/io"_s);
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+// The analysis of a typing pause takes the external strip from its slot, which follows the
+// file: the file is not read again.
+TEST(DocumentAnalysis, ATypingPauseReadsNoImageFileAgain)
+{
+    if (bytesRead() < 0)
+        GTEST_SKIP() << "the system doesn't count what a process reads";
+    QTemporaryDir dir;
+    const QByteArray strip = makeStripBmp(60, 64);
+    writeFile(dir.filePath(u"art.bmp"_s), strip);
+    QList<QByteArray> text = validSkinText();
+    text.insert(1, "Image_File=art.bmp");
+    writeFile(dir.filePath(u"Wood.skn"_s), makeSkin(text));
+    SkinDocument document;
+    ASSERT_EQ(document.OpenSkin(dir.filePath(u"Wood.skn"_s)), QString());
+    ASSERT_EQ(document.Validate().first().message, u"Skin is OK"_s);
+    const qint64 before = bytesRead();
+    QSignalSpy settled(&document, &SkinDocument::settled);
+    QTextCursor(&document.text()).insertText(u"; typed\n"_s);
+    ASSERT_TRUE(settled.wait(5000));
+    EXPECT_EQ(document.Validate().first().message, u"Skin is OK"_s);
+    EXPECT_EQ(document.analysis().tileRoles().size(), 60);
+    EXPECT_LT(bytesRead() - before, strip.size() / 10);
 }

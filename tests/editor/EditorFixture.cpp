@@ -92,9 +92,10 @@ FindingsList *EditorFixture::findings() const
 
 QString EditorFixture::status() const
 {
+    const QAbstractItemModel &model = *findings()->model();
     QStringList texts;
-    for (int row = 0; row < findings()->topLevelItemCount(); ++row)
-        texts.append(findings()->topLevelItem(row)->text(1));
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts.append(model.index(row, 1).data().toString());
     return texts.join(u'\n');
 }
 

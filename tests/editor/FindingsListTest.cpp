@@ -19,7 +19,7 @@ protected:
         start({writeSkin(u"Wood.skn"_s, makeSkin(text, makeStripBmp(4, 8)))});
     }
 
-    QTimer *pause() const { return findings()->findChild<QTimer *>(u"FindingsPause"_s); }
+    QTimer *pause() const { return main->document().findChild<QTimer *>(u"SettlePause"_s); }
 
     // What the pause in typing does, without waiting for it.
     void endPause()
@@ -34,11 +34,11 @@ protected:
     // The rows as "line: text".
     QStringList rows() const
     {
+        const QAbstractItemModel &model = *findings()->model();
         QStringList texts;
-        for (int row = 0; row < findings()->topLevelItemCount(); ++row) {
-            const QTreeWidgetItem *item = findings()->topLevelItem(row);
-            texts.append(item->text(0) + u": "_s + item->text(1));
-        }
+        for (int row = 0; row < model.rowCount(); ++row)
+            texts.append(model.index(row, 0).data().toString() + u": "_s +
+                         model.index(row, 1).data().toString());
         return texts;
     }
 
@@ -50,7 +50,7 @@ protected:
         type(characters);
     }
 
-    QTreeWidgetItem *row(int index) const { return findings()->topLevelItem(index); }
+    QModelIndex row(int index) const { return findings()->model()->index(index, 1); }
 };
 
 } // namespace
@@ -107,7 +107,7 @@ TEST_F(Findings, ActivatingOneSelectsItsKeyOnItsLine)
               (QStringList{u"3: Value of Goal is out of range"_s, u"1: Pack is missing"_s}));
 
     findings()->setFocus();
-    const QRect first = findings()->visualItemRect(row(0));
+    const QRect first = findings()->visualRect(row(0));
     QTest::mouseClick(findings()->viewport(), Qt::LeftButton, {}, first.center());
     QTest::mouseDClick(findings()->viewport(), Qt::LeftButton, {}, first.center());
     EXPECT_EQ(edit()->textCursor().blockNumber(), 2);
@@ -115,7 +115,7 @@ TEST_F(Findings, ActivatingOneSelectsItsKeyOnItsLine)
     EXPECT_EQ(main->focusWidget(), edit());
 
     findings()->setFocus();
-    findings()->setCurrentItem(row(1));
+    findings()->setCurrentIndex(row(1));
     QTest::keyClick(findings(), Qt::Key_Return);
     EXPECT_EQ(edit()->textCursor().position(), 0) << "a missing key: its section's header";
     EXPECT_EQ(edit()->textCursor().selectedText(), QString());
@@ -127,7 +127,7 @@ TEST_F(Findings, AMessageOnTheEmbeddedStripGoesToTheEndOfTheText)
                      makeSkin(validSkinText(), makeBmp(36, 8, [](int, int) { return 0u; })))});
     ASSERT_EQ(rows(), QStringList{u"11: Image width is not a multiple of image height"_s})
         << "the strip's block is written behind the text's ten lines";
-    findings()->setCurrentItem(row(0));
+    findings()->setCurrentIndex(row(0));
     QTest::keyClick(findings(), Qt::Key_Return);
     EXPECT_EQ(edit()->textCursor().position(), edit()->document()->characterCount() - 1);
 }
@@ -151,9 +151,9 @@ TEST(FindingColors, ReadOnLightAndDarkLists)
         QPalette palette;
         palette.setColor(QPalette::Base, base);
         for (const auto severity : {SkinFinding::Error, SkinFinding::Warning})
-            EXPECT_GE(contrast(FindingsList::colorOf(severity, palette), base), 4.5)
+            EXPECT_GE(contrast(FindingsModel::colorOf(severity, palette), base), 4.5)
                 << base.name().toStdString() << " severity " << severity;
-        EXPECT_NE(FindingsList::colorOf(SkinFinding::Error, palette),
-                  FindingsList::colorOf(SkinFinding::Warning, palette));
+        EXPECT_NE(FindingsModel::colorOf(SkinFinding::Error, palette),
+                  FindingsModel::colorOf(SkinFinding::Warning, palette));
     }
 }

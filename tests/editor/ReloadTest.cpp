@@ -59,11 +59,11 @@ TEST_F(Reload, AnExternalStripFollowsItsFileAndKeepsItsPictureWhileTheFileIsBad)
         QString status;
     } steps[] = {
         {"broken", [&] { writeFile(art, "half a picture"); },
-         u"%1: Bitmap image is not valid\n%1: Bitmap image is not valid; the editor keeps the last "
-         "picture, which Imbed saves in the skin"_s.arg(name)},
+         name + u": Bitmap image is not valid\nart.bmp can't be read; the editor keeps its last "
+                "picture, which Imbed saves in the skin"_s},
         {"deleted", [&] { QFile::remove(art); },
-         u"No imbedded or external image\nCannot open file \"%1\": No such file or directory; the "
-         "editor keeps the last picture, which Imbed saves in the skin"_s.arg(name)},
+         u"No imbedded or external image\nart.bmp is gone; the editor keeps its last picture, "
+         "which Imbed saves in the skin"_s},
     };
     for (const auto &step : steps) {
         SCOPED_TRACE(step.change);

@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "support/WaitFor.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -78,7 +79,8 @@ TEST_F(StripViewer, TicksAndTransparentTilesFollowTheTextAndItsUndo)
     edit()->setTextCursor(value);
     type(u"1"_s);
     ASSERT_EQ(text(), skinTextWith("Transparent = 1"));
-    EXPECT_TRUE(boxes[0]->isChecked()) << "typing into the value shows too";
+    EXPECT_TRUE(waitFor([&] { return boxes[0]->isChecked(); }))
+        << "typing into the value shows too, once it pauses";
     EXPECT_FALSE(boxes[3]->isChecked());
     EXPECT_NE(cornerOnScreen(0), cornerColor(0));
 }

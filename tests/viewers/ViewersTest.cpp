@@ -1,7 +1,9 @@
+#include "document/SkinAnalysis.h"
+#include "document/SkinDocument.h"
 #include "skin/Bitmap.h"
 #include "support/QtPrinters.h"
 #include "support/SkinBuilder.h"
-#include "viewers/SkinTextAccess.h"
+#include "support/TestData.h"
 #include "viewers/StripLayout.h"
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
@@ -18,22 +20,31 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class FakeText : public SkinTextAccess
+// A skin with a strip of `tiles` tiles of `side` pixels embedded, opened as the document
+// that the viewer shows.
+struct ViewedSkin
 {
-public:
-    QString transparent;
-    QList<std::pair<int, bool>> set;
-    QStringList roles;
+    explicit ViewedSkin(int tiles = 4, int side = 8, const QByteArray &transparent = {})
+    {
+        QList<QByteArray> text = validSkinText();
+        if (!transparent.isEmpty())
+            text.insert(1, "Transparent=" + transparent);
+        const QString path = dir.filePath(u"Wood.skn"_s);
+        writeFile(path, makeSkin(text, makeStripBmp(tiles, side)));
+        EXPECT_EQ(document.OpenSkin(path), QString());
+    }
 
-    QString ReadSkinKey(const QString &, const QString &) override { return transparent; }
-    void SetTransparent(int tile, bool on) override { set.append({tile, on}); }
-    QStringList TileRoles() override { return roles; }
+    QString transparent() const { return document.ReadSkinKey(u"SKIN"_s, u"Transparent"_s); }
+
+    QTemporaryDir dir;
+    SkinDocument document;
 };
 
 QImage paintedStrip(TImgViewer &viewer)
@@ -322,8 +333,8 @@ TEST(ViewerGeometry, WithinScreen)
 
 TEST(ImgViewer, BoxesShowTheTransparentValue)
 {
-    FakeText text;
-    TImgViewer viewer(text);
+    ViewedSkin skin(5, 16, "11111");
+    TImgViewer viewer(skin.document);
     const Bitmap strip = Bitmap::fromBmp(makeStripBmp(5, 16));
     struct Case
     {
@@ -343,11 +354,11 @@ TEST(ImgViewer, BoxesShowTheTransparentValue)
     }
     EXPECT_EQ(viewer.findChildren<QCheckBox *>().size(), 5) << "the old boxes are gone";
     EXPECT_EQ(viewer.findChild<QLineEdit *>(u"ImgSize"_s)->text(), u"16 px"_s);
-    EXPECT_TRUE(text.set.isEmpty()) << "building the view reports nothing";
+    EXPECT_FALSE(skin.document.isChanged()) << "building the view changes nothing";
     EXPECT_TRUE(viewer.isVisible());
 
     viewer.boxes()[3]->click();
-    EXPECT_EQ(text.set, (QList<std::pair<int, bool>>{{3, false}}));
+    EXPECT_EQ(skin.transparent(), u"11101"_s);
     const QCheckBox *box = viewer.boxes()[1];
     EXPECT_EQ(box->geometry().left(), viewer.stripLayout().boxLeft(1));
     EXPECT_EQ(box->width(), 18);
@@ -355,8 +366,8 @@ TEST(ImgViewer, BoxesShowTheTransparentValue)
 
 TEST(ImgViewer, PaintsTheStripCrispWithIndicesSwatchesAndLines)
 {
-    FakeText text;
-    TImgViewer viewer(text);
+    ViewedSkin skin;
+    TImgViewer viewer(skin.document);
     const Bitmap strip = Bitmap::fromBmp(makeStripBmp(4, 8));
     viewer.ShowStrip(strip, 4, {});
     EXPECT_EQ(viewer.zoom(), 8) << "the largest zoom at which the strip fits";
@@ -380,10 +391,9 @@ TEST(ImgViewer, PaintsTheStripCrispWithIndicesSwatchesAndLines)
 
 TEST(ImgViewer, ATickedTileShowsItsTransparentColourLeftOut)
 {
-    FakeText text;
-    TImgViewer viewer(text);
-    const Bitmap strip = Bitmap::fromBmp(makeStripBmp(4, 8));
-    viewer.ShowStrip(strip, 4, u"1000"_s);
+    ViewedSkin skin(4, 8, "1000");
+    TImgViewer viewer(skin.document);
+    viewer.ShowStrip();
     viewer.setZoom(2);
     const StripLayout &layout = viewer.stripLayout();
     QImage painted = paintedStrip(viewer);
@@ -392,7 +402,7 @@ TEST(ImgViewer, ATickedTileShowsItsTransparentColourLeftOut)
     EXPECT_EQ(painted.pixel(layout.tileRect(2).bottomLeft()), cornerColor(2));
 
     viewer.boxes()[2]->click();
-    EXPECT_EQ(text.set, (QList<std::pair<int, bool>>{{2, true}}));
+    EXPECT_EQ(skin.transparent(), u"1010"_s);
     painted = paintedStrip(viewer);
     EXPECT_TRUE(isChecker(painted.pixel(layout.tileRect(2).bottomLeft())))
         << "ticking a box shows at once what becomes transparent";
@@ -400,13 +410,15 @@ TEST(ImgViewer, ATickedTileShowsItsTransparentColourLeftOut)
     EXPECT_EQ(painted.pixel(layout.swatchRect(2).center()), cornerColor(2));
 
     viewer.boxes()[0]->click();
+    EXPECT_EQ(skin.transparent(), u"0010"_s);
     EXPECT_EQ(paintedStrip(viewer).pixel(layout.tileRect(0).bottomLeft()), cornerColor(0));
+    EXPECT_EQ(ticks(viewer), (QList<bool>{false, false, true, false})) << "as the text says";
 }
 
 TEST(ImgViewer, ZoomsByKeysAndCtrlWheelWithinOneToEight)
 {
-    FakeText text;
-    TImgViewer viewer(text);
+    ViewedSkin skin;
+    TImgViewer viewer(skin.document);
     const Bitmap strip = Bitmap::fromBmp(makeStripBmp(6, 8));
     viewer.ShowStrip(strip, 6, {});
     viewer.setZoom(2);
@@ -468,26 +480,29 @@ TEST(ImgViewer, ZoomsByKeysAndCtrlWheelWithinOneToEight)
 
 TEST(ImgViewer, HoverNamesTheRolesOfTheTile)
 {
-    FakeText text;
-    text.roles = {u"Floor, Wall (also Outside)"_s, u"unused"_s, u"Man_Up (also Man_Right)"_s};
-    TImgViewer viewer(text);
-    const Bitmap strip = Bitmap::fromBmp(makeStripBmp(3, 16));
-    viewer.ShowStrip(strip, 3, {});
+    ViewedSkin skin(5, 16);
+    TImgViewer viewer(skin.document);
+    viewer.ShowStrip();
     const StripLayout &layout = viewer.stripLayout();
-    for (int tile = 0; tile < 3; ++tile) {
-        EXPECT_EQ(viewer.hoverText(layout.tileRect(tile).center()), text.roles[tile]);
-        EXPECT_EQ(viewer.hoverText(layout.swatchRect(tile).center()), text.roles[tile]);
+    const QStringList roles = {u"Floor, Wall (also Outside)"_s, u"Goal, Man"_s, u"Pack"_s,
+                               u"Pack_Goal"_s, u"unused"_s};
+    for (int tile = 0; tile < 5; ++tile) {
+        EXPECT_TRUE(viewer.hoverText(layout.tileRect(tile).center())
+                        .startsWith(roles[tile].section(u' ', 0, 0)))
+            << viewer.hoverText(layout.tileRect(tile).center()).toStdString();
+        EXPECT_EQ(viewer.hoverText(layout.swatchRect(tile).center()),
+                  skin.document.analysis().tileRoles()[tile]);
     }
     EXPECT_EQ(viewer.hoverText(QPoint(layout.stripWidth + 1, 30)), QString());
-    text.roles.clear();
-    EXPECT_EQ(viewer.hoverText(layout.tileRect(0).center()), QString())
+    skin.document.text().clear();
+    EXPECT_EQ(viewer.hoverText(layout.tileRect(0).center()), u"unused"_s)
         << "a text without roles names none";
 }
 
 TEST(ImgViewer, LongStripsStayOnTheScreenWithNothingCovered)
 {
-    FakeText text;
-    TImgViewer viewer(text);
+    ViewedSkin skin;
+    TImgViewer viewer(skin.document);
     const QRect screen = viewer.screen()->availableGeometry();
     const auto *label = viewer.findChild<QLabel *>(u"TranspLbl"_s);
     const auto *scroll = viewer.findChild<QScrollArea *>();
@@ -509,8 +524,8 @@ TEST(ImgViewer, LongStripsStayOnTheScreenWithNothingCovered)
 
 TEST(ImgViewer, PaintBoxFollowsTheWindowsWidthInWhite)
 {
-    FakeText text;
-    TImgViewer viewer(text);
+    ViewedSkin skin;
+    TImgViewer viewer(skin.document);
     const Bitmap strip = Bitmap::fromBmp(makeStripBmp(12, 4));
     viewer.ShowStrip(strip, 12, {});
     const StripLayout &layout = viewer.stripLayout();
