@@ -4,11 +4,14 @@
 #include "model/BoardPainter.h"
 #include "model/LevelFile.h"
 #include "model/Tarn_Skin.h"
+#include "editor/SkinHighlighter.h"
+#include "viewers/TImgViewer.h"
 #include "viewers/TPreview.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -55,10 +58,10 @@ void BM_PreviewRender(benchmark::State &state)
 }
 BENCHMARK(BM_PreviewRender);
 
-// What the shown preview does for each character typed into a text of 10,000 lines, while
-// typing goes on: it only looks whether the images or their transparency changed. A
-// character typed and taken back are two steps of the history, which both the text and the
-// document report.
+// A character typed and taken back in a text of 10,000 lines, as the editor has it (the
+// highlighter colouring it), while the preview and the strip viewer are shown: they wait
+// for the typing to pause; to be read against BM_TypeInLargeText/1. A character typed and
+// taken back are two steps of the history.
 void BM_TypeWithPreviewShown(benchmark::State &state)
 {
     application();
@@ -68,10 +71,14 @@ void BM_TypeWithPreviewShown(benchmark::State &state)
     cursor.movePosition(QTextCursor::End);
     for (int i = 0; i < 10'000; ++i)
         cursor.insertText(QStringLiteral("\nMan_Up = 1"));
-    QPlainTextEdit area; // the text reports its changes only to a layout
+    document.text().setDocumentLayout(new QPlainTextDocumentLayout(&document.text()));
+    QPlainTextEdit area;
     area.setDocument(&document.text());
+    const SkinHighlighter highlighter(area);
     TPreview preview(document, QString(), {}, nullptr);
     preview.ShowPreview();
+    TImgViewer viewer(document);
+    viewer.ShowStrip();
     cursor.setPosition(document.text().findBlockByNumber(5'000).position());
     for (auto _ : state) {
         cursor.insertText(QStringLiteral("7"));
