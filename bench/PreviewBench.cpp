@@ -1,18 +1,21 @@
 #include "BenchInputs.h"
 #include "document/SkinDocument.h"
+#include "editor/FindingsList.h"
+#include "editor/SkinHighlighter.h"
 #include "model/Board.h"
 #include "model/BoardPainter.h"
 #include "model/LevelFile.h"
 #include "model/Tarn_Skin.h"
-#include "editor/SkinHighlighter.h"
 #include "viewers/TImgViewer.h"
 #include "viewers/TPreview.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -87,6 +90,47 @@ void BM_TypeWithPreviewShown(benchmark::State &state)
         QCoreApplication::processEvents();
     }
 }
-BENCHMARK(BM_TypeWithPreviewShown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeWithPreviewShown)->Unit(benchmark::kMicrosecond);
+
+// One pause in typing on the large skin, with the findings list, the preview (on the 20 x
+// 20 room at the strip's 128 pixels) and the strip viewer shown: the document's analysis
+// and every view's refresh from it; to be read against BM_LoadSkin.
+void BM_TypingPause(benchmark::State &state)
+{
+    application();
+    SkinDocument document;
+    document.OpenSkin(largeSkinPath());
+    document.text().setDocumentLayout(new QPlainTextDocumentLayout(&document.text()));
+    QPlainTextEdit area;
+    area.setDocument(&document.text());
+    const SkinHighlighter highlighter(area);
+    FindingsList findings(document, area, nullptr);
+    findings.start();
+    findings.show();
+    TPreview preview(document, QString(), {}, nullptr);
+    const QTemporaryDir folder;
+    const QString level = folder.filePath(QStringLiteral("room.txt"));
+    QFile room(level);
+    room.open(QIODevice::WriteOnly);
+    room.write(roomLevel());
+    room.close();
+    preview.OpenLevelFile(level);
+    preview.ShowPreview();
+    TImgViewer viewer(document);
+    viewer.ShowStrip();
+    QTextCursor cursor(&document.text());
+    cursor.movePosition(QTextCursor::End);
+    bool typed = false;
+    for (auto _ : state) {
+        if (typed)
+            cursor.deletePreviousChar();
+        else
+            cursor.insertText(QStringLiteral(";"));
+        typed = !typed;
+        document.settle();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_TypingPause)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "skin/AtomicWrite.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -23,28 +24,66 @@ QImage PreviewPicture::blendRow(Tarn_Skin &skin, int weight)
     return row;
 }
 
-QSize PreviewPicture::stackSize(const QList<QImage> &parts)
+QByteArray PreviewPicture::drawingKey(const Tarn_Skin &skin)
 {
-    QSize size(0, -Gap);
+    QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    for (const int kind : {0, 1}) {
+        const Bitmap *image = skin.GetImage(kind);
+        out << (image ? image->image().cacheKey() : 0);
+    }
+    out << skin.imageTileSize() << skin.tileCount();
+    for (int tile = 0; tile < skin.builtTileCount(); ++tile)
+        out << skin.tileTransparent(tile);
+    for (const int onGoal : {0, 1}) {
+        out << skin.cellTileIndex(onGoal) << skin.packTileIndex(onGoal);
+        for (int d = Tarn_Skin::Up; d <= Tarn_Skin::NoDirection; ++d) {
+            for (const int pushing : {0, 1})
+                out << skin.manPoseTileIndex(onGoal, d, pushing)
+                    << skin.manPoseKey(onGoal, d, pushing);
+        }
+    }
+    for (int shape = 0; shape < 16; ++shape)
+        out << skin.wallTileIndex(shape);
+    out << skin.outsideTileIndex() << skin.wallTopTileIndex() << skin.wallTopX() << skin.wallTopY();
+    return key;
+}
+
+namespace {
+
+QList<QImage> shownParts(const QList<QImage> &parts)
+{
+    QList<QImage> shown;
     for (const QImage &part : parts) {
         if (!part.isNull())
-            size = QSize(std::max(size.width(), part.width()), size.height() + part.height() + Gap);
+            shown.append(part);
     }
-    return size.width() == 0 ? QSize() : size;
+    return shown;
+}
+
+} // namespace
+
+QSize PreviewPicture::stackSize(const QList<QImage> &parts)
+{
+    const QList<QImage> shown = shownParts(parts);
+    if (shown.isEmpty())
+        return {};
+    QSize size(0, -Gap);
+    for (const QImage &part : shown)
+        size = QSize(std::max(size.width(), part.width()), size.height() + part.height() + Gap);
+    return size;
 }
 
 QImage PreviewPicture::stack(const QList<QImage> &parts)
 {
-    const QSize size = stackSize(parts);
-    if (size.isEmpty())
-        return {};
-    QImage picture(size, QImage::Format_RGB32);
+    const QList<QImage> shown = shownParts(parts);
+    if (shown.size() <= 1)
+        return shown.value(0); // a board of many squares is not copied
+    QImage picture(stackSize(shown), QImage::Format_RGB32);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     int top = 0;
-    for (const QImage &part : parts) {
-        if (part.isNull())
-            continue;
+    for (const QImage &part : shown) {
         painter.drawImage(QPoint(0, top), part);
         top += part.height() + Gap;
     }

@@ -18,7 +18,12 @@ public:
     // change the direction his lookups fall back to.
     static QImage blendRow(Tarn_Skin &skin, int weight);
 
-    // The non-null parts one under the other, left-aligned on white, Gap pixels apart.
+    // Everything of `skin` that the preview's drawings of it depend on: skins of equal keys
+    // draw equal pictures, whatever else differs in their texts.
+    static QByteArray drawingKey(const Tarn_Skin &skin);
+
+    // The non-null parts one under the other, left-aligned on white, Gap pixels apart; a
+    // part that is alone is the picture itself.
     static QImage stack(const QList<QImage> &parts);
     // The size of what stack() makes of `parts`.
     static QSize stackSize(const QList<QImage> &parts);

@@ -236,12 +236,22 @@ void TPreview::documentSettled()
         Stale = true;
 }
 
+// An edit that changes nothing drawn, as most typing doesn't, leaves the picture and
+// changes only the messages under it.
 void TPreview::reload()
 {
     Stale = false;
     const SkinAnalysis &analysis = Doc.analysis();
-    Skin = analysis.model();
     LoadError = analysis.loadError();
+    SkinMessages = analysis.model() ? analysis.model()->GetMessages() : QStringList();
+    const QByteArray key =
+        analysis.model() ? PreviewPicture::drawingKey(*analysis.model()) : QByteArray();
+    if (Skin && !key.isEmpty() && key == DrawnKey) {
+        updateStatus();
+        return;
+    }
+    DrawnKey = key;
+    Skin = analysis.model();
     rebuildTiles();
 }
 
@@ -320,8 +330,7 @@ void TPreview::updateStatus()
         messages.append(LevelsError);
     if (!LoadError.isEmpty())
         messages.append(LoadError);
-    if (Skin)
-        messages += Skin->GetMessages();
+    messages += SkinMessages;
     Messages->setText(messages.join(u'\n'));
     Messages->setVisible(!messages.isEmpty());
 }

@@ -101,6 +101,8 @@ private:
     int LevelIndex = -1;
     std::optional<Board> Play;
     std::shared_ptr<Tarn_Skin> Skin; // the board's, kept between moves for the man's poses
+    QByteArray DrawnKey;             // what the picture was drawn from
+    QStringList SkinMessages;        // of the document as it stands
     QString LoadError;
     QString LevelsError;    // why the sample levels could not be read
     int ChosenTileSize = 0; // 0: the strip's own

@@ -162,6 +162,18 @@ TEST_F(Preview, FollowsTheTextOnceTypingPausesAndImagesAtOnce)
     EXPECT_EQ(at(ManStart, {0, Side - 1}), cornerColor(5));
 }
 
+// Typing that changes nothing drawn, as a title does, changes only the messages.
+TEST_F(Preview, AnEditThatChangesNoTileKeepsThePictureAndTellsItsMessages)
+{
+    const qint64 drawn = preview->picture().cacheKey();
+    QTextCursor title = edit()->document()->find(u"Title=Preview test"_s);
+    ASSERT_FALSE(title.isNull());
+    title.removeSelectedText();
+    EXPECT_TRUE(waitFor([this] { return preview->messagesText() == u"Title is missing"_s; }));
+    EXPECT_EQ(preview->picture().cacheKey(), drawn);
+    EXPECT_EQ(at(Floor), tileColor(0));
+}
+
 TEST_F(Preview, ShowsBlendedTilesAndPosesUnderTheBoard)
 {
     const int boardHeight = 5 * Side;
