@@ -147,7 +147,6 @@ void TMain::createComponents()
     Edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     Status = new FindingsList(Doc, *Edit, Splitter1);
     Status->setObjectName(u"Status"_s);
-    new SkinHighlighter(*Edit);
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setSizes({265, 76});
     panelLayout->addWidget(Splitter1);
@@ -402,8 +401,12 @@ void TMain::showEvent(QShowEvent *event)
 // window is on the screen: a message stands over it, and the viewers find it where it is.
 void TMain::FormShow()
 {
-    // The findings of a long text take long: they come after the text is on the screen.
-    whenOnScreen([this] { Status->start(); });
+    // Colouring a long text and finding what is wrong with it take long: they come once the
+    // text is on the screen.
+    whenOnScreen([this] {
+        new SkinHighlighter(*Edit);
+        Status->start();
+    });
     const AutoRecovery::Orphans orphans = Recovery->orphans();
     if (!orphans.isEmpty()) {
         whenOnScreen([this, orphans] {
