@@ -13,7 +13,12 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -28,8 +33,42 @@ QString lockPathOf(const QString &recoveryPath)
 
 // The copies hold the whole skin, which may be private: only their owner may read them or
 // list the folder, whatever the umask, also where an older version made the folder open.
-constexpr QFile::Permissions PrivateFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 constexpr QFile::Permissions PrivateFile = QFile::ReadOwner | QFile::WriteOwner;
+
+// Why `folder` is no folder of the user's own, that no one else may change; empty when it
+// is one, or isn't there.
+QString foreignFolder(const QByteArray &folder)
+{
+    struct stat status = {};
+    if (::lstat(folder.constData(), &status) != 0)
+        return {};
+    const QString name = NativePath::shown(NativePath::decode(folder));
+    if (!S_ISDIR(status.st_mode))
+        return u"%1 is not a folder"_s.arg(name);
+    if (status.st_uid != ::geteuid())
+        return u"the folder %1 belongs to another user"_s.arg(name);
+    return {};
+}
+
+// Makes `folder` the user's private folder: its owner's alone, and each step of the path
+// that is missing too, whatever the umask. Why it can't be; empty when it is.
+QString makePrivateFolder(const QString &path)
+{
+    const QByteArray folder = NativePath::encode(QDir::cleanPath(path));
+    for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
+        const QByteArray step = slash < 0 ? folder : folder.left(slash);
+        if (::mkdir(step.constData(), 0700) != 0 && errno != EEXIST)
+            return u"the folder %1 can't be made: %2"_s.arg(
+                NativePath::shown(NativePath::decode(step)),
+                QString::fromLocal8Bit(std::strerror(errno)));
+        if (slash < 0)
+            break;
+    }
+    if (const QString why = foreignFolder(folder); !why.isEmpty())
+        return why;
+    ::chmod(folder.constData(), 0700);
+    return {};
+}
 
 // The lock at `path`, or null while another running editor holds it. A lock is stale only
 // when the editor that took it no longer runs, however old it is.
@@ -99,15 +138,16 @@ void AutoRecovery::schedule()
         static_cast<int>(nextWriteIn(now - m_firstChange, now - m_lastChange, m_intervals)));
 }
 
-bool AutoRecovery::lock()
+QString AutoRecovery::lock()
 {
     if (m_lock)
-        return true;
-    if (!QDir().mkpath(m_folder))
-        return false;
-    QFile::setPermissions(m_folder, PrivateFolder);
+        return {};
+    if (const QString why = makePrivateFolder(m_folder); !why.isEmpty())
+        return why;
     m_lock = tryLock(QDir(m_folder).filePath(m_name + u".lock"_s));
-    return m_lock != nullptr;
+    if (!m_lock)
+        return u"the folder %1 can't be written"_s.arg(QDir::toNativeSeparators(m_folder));
+    return {};
 }
 
 void AutoRecovery::writeNow()
@@ -115,10 +155,8 @@ void AutoRecovery::writeNow()
     m_timer.stop();
     if (!m_document.isChanged())
         return;
-    QString why;
-    if (!lock())
-        why = u"the folder %1 can't be written"_s.arg(QDir::toNativeSeparators(m_folder));
-    else
+    QString why = lock();
+    if (why.isEmpty())
         why = WriteFileAtomically(
             filePath(), RecoveryFile::encode(m_document.state(), QDateTime::currentDateTimeUtc()),
             FileAccess::OwnerOnly);
@@ -150,7 +188,10 @@ void AutoRecovery::discard()
 AutoRecovery::Orphans AutoRecovery::orphans()
 {
     Orphans found;
-    QFile::setPermissions(m_folder, PrivateFolder);
+    // What another user could have put there is never offered.
+    if (!foreignFolder(NativePath::encode(m_folder)).isEmpty())
+        return found;
+    ::chmod(NativePath::encode(m_folder).constData(), 0700);
     const QDir folder(m_folder);
     for (const QFileInfo &file : folder.entryInfoList({u"*"_s + Extension}, QDir::Files)) {
         const QString path = file.absoluteFilePath();

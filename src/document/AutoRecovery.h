@@ -82,7 +82,7 @@ public:
 private:
     void documentChanged();
     void schedule();
-    bool lock();
+    QString lock();
     void removeFile();
 
     SkinDocument &m_document;

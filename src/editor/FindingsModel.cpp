@@ -87,6 +87,8 @@ QVariant FindingsModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         return finding ? colorOf(finding->severity, m_view.palette())
                        : m_view.palette().color(QPalette::PlaceholderText);
+    case Qt::ToolTipRole: // a long finding is cut at the list's edge
+        return finding && text ? QVariant(finding->message) : QVariant();
     case Qt::DecorationRole:
         return finding && text ? QVariant(iconOf(finding->severity)) : QVariant();
     case Qt::TextAlignmentRole:

@@ -43,18 +43,20 @@ QString runFileDialog(QWidget *parent, const UserDialogs::FileDialog &request,
 
 } // namespace
 
+// Every message of the window tells of something that failed.
 void QtDialogs::message(QWidget *parent, const QString &text, const QString &title)
 {
-    QMessageBox::warning(parent, title, text, QMessageBox::Ok);
+    QMessageBox::critical(parent, title, text, QMessageBox::Ok);
 }
 
 UserDialogs::Answer QtDialogs::question(QWidget *parent, const QString &text, const QString &title,
-                                        bool withCancel)
+                                        bool withCancel, Answer preferred)
 {
     const QMessageBox::StandardButtons buttons =
         QMessageBox::Yes | QMessageBox::No |
         (withCancel ? QMessageBox::Cancel : QMessageBox::NoButton);
-    switch (QMessageBox::question(parent, title, text, buttons, QMessageBox::Yes)) {
+    const auto enter = preferred == Answer::No ? QMessageBox::No : QMessageBox::Yes;
+    switch (QMessageBox::question(parent, title, text, buttons, enter)) {
     case QMessageBox::Yes:
         return Answer::Yes;
     case QMessageBox::No:

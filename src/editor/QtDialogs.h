@@ -7,8 +7,8 @@ class QtDialogs : public UserDialogs
 {
 public:
     void message(QWidget *parent, const QString &text, const QString &title) override;
-    Answer question(QWidget *parent, const QString &text, const QString &title,
-                    bool withCancel) override;
+    Answer question(QWidget *parent, const QString &text, const QString &title, bool withCancel,
+                    Answer preferred) override;
     QString openFile(QWidget *parent, const FileDialog &dialog) override;
     QString saveFile(QWidget *parent, const FileDialog &dialog) override;
 };

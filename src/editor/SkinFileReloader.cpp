@@ -35,7 +35,7 @@ void SkinFileReloader::fileChanged()
             &m_window,
             u"The skin file %1 was changed by another program. Reload it and lose your changes?"_s
                 .arg(NativePath::shown(m_document.fileName())),
-            u"Confirm"_s, false);
+            u"Confirm"_s, false, UserDialogs::Answer::No);
         m_asking = false;
         if (answer != UserDialogs::Answer::Yes)
             return;

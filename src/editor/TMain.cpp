@@ -307,6 +307,8 @@ void TMain::createMenus()
         menuWidgets.append(menu);
     }
     Redo1->setShortcuts({QKeySequence(u"Ctrl+Y"_s), QKeySequence(u"Ctrl+Shift+Z"_s)});
+    // The desktop's own key to quit as well.
+    Exit1->setShortcuts({QKeySequence(u"Alt+X"_s), QKeySequence(QKeySequence::Quit)});
     OpenRecent1 = new RecentMenu(
         u"Open Recent"_s, Help::OpenRecent,
         [this](const QString &path) { guarded([this, &path] { OpenRecentClick(path); }); }, this);
@@ -455,8 +457,8 @@ bool TMain::RestoreRecovery(const AutoRecovery::Orphans &orphans)
         Recovery->setAside(path);
     }
     for (const AutoRecovery::Orphan &orphan : orphans.readable) {
-        if (Dialogs.question(this, AutoRecovery::restoreQuestion(orphan), u"Confirm"_s, false) !=
-            UserDialogs::Answer::Yes) {
+        if (Dialogs.question(this, AutoRecovery::restoreQuestion(orphan), u"Confirm"_s, false,
+                             UserDialogs::Answer::Yes) != UserDialogs::Answer::Yes) {
             Recovery->drop(orphan);
             continue;
         }
@@ -678,7 +680,9 @@ bool TMain::Save()
 bool TMain::saveDocument(const QString &path)
 {
     for (const QString &question : Doc.SaveQuestions(path)) {
-        if (Dialogs.question(this, question, u"Confirm"_s, false) != UserDialogs::Answer::Yes)
+        // Each would lose something: another program's change, data that could not be read.
+        if (Dialogs.question(this, question, u"Confirm"_s, false, UserDialogs::Answer::No) !=
+            UserDialogs::Answer::Yes)
             return false;
     }
     const QString why = Doc.SaveSkin(path);
@@ -707,7 +711,7 @@ bool TMain::QuerySave()
     if (!isChanged())
         return true;
     switch (Dialogs.question(this, u"Save changes to Skin file "_s + Doc.fileName(), u"Confirm"_s,
-                             true)) {
+                             true, UserDialogs::Answer::Yes)) {
     case UserDialogs::Answer::Yes:
         return Save();
     case UserDialogs::Answer::No:
@@ -827,7 +831,7 @@ bool TMain::titledForImages()
 {
     if (Doc.fileName().isEmpty() &&
         Dialogs.question(this, u"You must save the skin before assigning an image! Continue?"_s,
-                         u"Confirm"_s, false) == UserDialogs::Answer::Yes)
+                         u"Confirm"_s, false, UserDialogs::Answer::Yes) == UserDialogs::Answer::Yes)
         SaveAs();
     return !Doc.fileName().isEmpty();
 }
@@ -841,7 +845,8 @@ void TMain::assignFile(int kind, const QString &path)
             "Convert to 24 bit? The converted image is embedded in the skin; No keeps the file "
             "as it is."_s.arg(NativePath::shown(path))
                 .arg(bits);
-        if (Dialogs.question(this, question, u"Confirm"_s, false) == UserDialogs::Answer::Yes)
+        if (Dialogs.question(this, question, u"Confirm"_s, false, UserDialogs::Answer::Yes) ==
+            UserDialogs::Answer::Yes)
             lowDepth = ImageImport::LowDepth::Convert;
     }
     if (const QString why = Doc.AssignImage(kind, path, lowDepth); !why.isEmpty()) {

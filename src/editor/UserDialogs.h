@@ -29,10 +29,11 @@ public:
     // A message with an OK button.
     virtual void message(QWidget *parent, const QString &text, const QString &title) = 0;
 
-    // A question with Yes and No, and Cancel when `withCancel`. Closing the box without an
-    // answer is Cancel (No when there is no Cancel).
+    // A question with Yes and No, and Cancel when `withCancel`; Enter gives `preferred`,
+    // which is No where Yes would lose the user's work. Closing the box without an answer
+    // is Cancel (No when there is no Cancel).
     virtual Answer question(QWidget *parent, const QString &text, const QString &title,
-                            bool withCancel) = 0;
+                            bool withCancel, Answer preferred) = 0;
 
     // The chosen file's full path, or empty when the user cancels. The save dialog asks
     // before replacing an existing file.

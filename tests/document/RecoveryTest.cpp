@@ -247,6 +247,33 @@ TEST_F(Recovery, OnlyTheOwnerCanReadTheCopiesWhateverTheUmask)
     EXPECT_EQ(modeOf(QDir(folder()).filePath(u"old.lock"_s)), u"600"_s) << "the orphan's lock";
 }
 
+// The folders it makes on the way are the user's alone too; a folder of another user is
+// neither written nor read, so that no one can plant a copy to restore.
+TEST_F(Recovery, TheFolderIsTheUsersOwnOrNotUsed)
+{
+    const OpenUmask umask;
+    AutoRecovery made(document, folder(), Quick);
+    typeAtStart(document, u"x"_s);
+    made.writeNow();
+    EXPECT_EQ(modeOf(path(u"state"_s)), u"700"_s);
+    EXPECT_EQ(modeOf(folder()), u"700"_s);
+    made.discard();
+
+    if (!runningAsRoot())
+        GTEST_SKIP() << "only root can give a folder to another user";
+    writeFile(QDir(folder()).filePath(u"planted.recovery"_s),
+              RecoveryFile::encode(document.state(), QDateTime::currentDateTimeUtc()));
+    ASSERT_EQ(::chown(QFile::encodeName(folder()).constData(), 4321, 4321), 0);
+    AutoRecovery foreign(document, folder(), Quick);
+    EXPECT_TRUE(foreign.orphans().isEmpty());
+    QStringList failures;
+    QObject::connect(&foreign, &AutoRecovery::writeFailed,
+                     [&](const QString &why) { failures.append(why); });
+    foreign.writeNow();
+    EXPECT_EQ(failures, QStringList{u"the folder %1 belongs to another user"_s.arg(folder())});
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), QStringList{u"planted.recovery"_s});
+}
+
 TEST_F(Recovery, OnlyWhileThereAreUnsavedChanges)
 {
     AutoRecovery recovery(document, folder(), Quick);
@@ -396,8 +423,7 @@ TEST_F(Recovery, AFailedWriteIsReportedAndTheWorkStays)
                      [&](const QString &why) { failures.append(why); });
     typeAtStart(document, u"x"_s);
     ASSERT_TRUE(waitFor([&] { return !failures.isEmpty(); }));
-    EXPECT_EQ(failures[0],
-              u"the folder %1 can't be written"_s.arg(QDir::toNativeSeparators(folder())));
+    EXPECT_EQ(failures[0], u"the folder %1 can't be made: Not a directory"_s.arg(folder()));
     EXPECT_TRUE(document.isChanged());
     EXPECT_EQ(document.lines().first(), u"x[SKIN]"_s);
 

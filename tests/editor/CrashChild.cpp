@@ -21,7 +21,7 @@ public:
     {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     }
-    Answer question(QWidget *, const QString &text, const QString &, bool) override
+    Answer question(QWidget *, const QString &text, const QString &, bool, Answer) override
     {
         std::fprintf(stderr, "question: %s\n", qPrintable(text));
         return Answer::No;

@@ -190,6 +190,7 @@ TEST_F(DataSafety, ImageDataThatCouldNotBeReadIsNotDroppedUnasked)
         EXPECT_EQ(dialogs.shown[0].text,
                   u"The skin file %1 holds image data that could not be read. Saving the skin "
                   "drops it. Save anyway?"_s.arg(QDir::toNativeSeparators(path)));
+        EXPECT_EQ(dialogs.shown[0].preferred, Answer::No) << "Enter drops nothing";
         EXPECT_EQ(readFile(path), file);
         dialogs.shown.clear();
 

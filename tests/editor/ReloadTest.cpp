@@ -209,6 +209,7 @@ TEST_F(Reload, AChangedSkinIsReadAgainOnlyWhenTheUserAgrees)
     ASSERT_TRUE(waitFor([&] { return !dialogs.shown.isEmpty(); }));
     EXPECT_EQ(dialogs.shown[0].text, question);
     EXPECT_EQ(dialogs.shown[0].title, u"Confirm"_s);
+    EXPECT_EQ(dialogs.shown[0].preferred, UserDialogs::Answer::No) << "Enter loses nothing";
     EXPECT_EQ(text(), mine);
     EXPECT_TRUE(main->isChanged());
     dialogs.shown.clear();
@@ -217,6 +218,7 @@ TEST_F(Reload, AChangedSkinIsReadAgainOnlyWhenTheUserAgrees)
     ASSERT_EQ(dialogs.shown.size(), 1);
     EXPECT_TRUE(dialogs.shown[0].text.endsWith(u"was changed by another program since it was "
                                                "opened. Overwrite it?"_s));
+    EXPECT_EQ(dialogs.shown[0].preferred, UserDialogs::Answer::No);
     EXPECT_EQ(readFile(skinPath()), makeSkin(other, Strip)) << "the other program's file stays";
 
     dialogs.shown.clear();

@@ -14,9 +14,9 @@ void ScriptedDialogs::message(QWidget *parent, const QString &text, const QStrin
 }
 
 UserDialogs::Answer ScriptedDialogs::question(QWidget *, const QString &text, const QString &title,
-                                              bool withCancel)
+                                              bool withCancel, Answer preferred)
 {
-    shown.append({u"question"_s, text, title});
+    shown.append({u"question"_s, text, title, false, preferred});
     if (answers.isEmpty()) {
         ADD_FAILURE() << "unexpected question: " << text.toStdString();
         return withCancel ? Answer::Cancel : Answer::No;

@@ -12,10 +12,11 @@ class ScriptedDialogs : public UserDialogs
 public:
     struct Shown
     {
-        QString kind;                 // "message", "question", "open" or "save"
-        QString text;                 // the message, or the file dialog's title
-        QString title;                // the box's title, or the file dialog's start
-        bool overShownWindow = false; // the parent's window was on the screen
+        QString kind;                   // "message", "question", "open" or "save"
+        QString text;                   // the message, or the file dialog's title
+        QString title;                  // the box's title, or the file dialog's start
+        bool overShownWindow = false;   // the parent's window was on the screen
+        Answer preferred = Answer::Yes; // a question's answer on Enter
     };
 
     QList<Answer> answers;
@@ -23,8 +24,8 @@ public:
     QList<Shown> shown;
 
     void message(QWidget *parent, const QString &text, const QString &title) override;
-    Answer question(QWidget *parent, const QString &text, const QString &title,
-                    bool withCancel) override;
+    Answer question(QWidget *parent, const QString &text, const QString &title, bool withCancel,
+                    Answer preferred) override;
     QString openFile(QWidget *parent, const FileDialog &dialog) override;
     QString saveFile(QWidget *parent, const FileDialog &dialog) override;
 
