@@ -17,7 +17,7 @@ using PreviewSkin::Side;
 namespace {
 
 // The preview as the window opens it; what it does on its own is tested in tests/viewers.
-class Preview : public EditorFixture
+class WindowPreview : public EditorFixture
 {
 protected:
     void SetUp() override
@@ -49,7 +49,7 @@ protected:
 
 } // namespace
 
-TEST_F(Preview, OpensFromTheSkinMenuOnTheFirstSampleLevel)
+TEST_F(WindowPreview, OpensFromTheSkinMenuOnTheFirstSampleLevel)
 {
     EXPECT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->windowTitle(), u"Preview - First push"_s);
@@ -65,7 +65,7 @@ TEST_F(Preview, OpensFromTheSkinMenuOnTheFirstSampleLevel)
     EXPECT_EQ(main->findChild<QAction *>(u"Preview1"_s)->shortcut(), QKeySequence(u"Ctrl+P"_s));
 }
 
-TEST_F(Preview, FollowsTheTextOnceTypingPausesAndImagesAtOnce)
+TEST_F(WindowPreview, FollowsTheTextOnceTypingPausesAndImagesAtOnce)
 {
     // Floor=0 becomes Floor=5 by typing.
     QTextCursor cursor(edit()->document()->findBlockByNumber(1));
@@ -105,7 +105,7 @@ TEST_F(Preview, FollowsTheTextOnceTypingPausesAndImagesAtOnce)
     EXPECT_EQ(at(ManStart, {0, Side - 1}), cornerColor(5));
 }
 
-TEST_F(Preview, F1OpensItsOwnHelpTopic)
+TEST_F(WindowPreview, F1OpensItsOwnHelpTopic)
 {
     writeFile(exeDir.filePath(u"help/skin-preview.htm"_s), "<html></html>");
     const QString browser = exeDir.filePath(u"browser"_s);
