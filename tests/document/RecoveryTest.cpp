@@ -1,3 +1,4 @@
+#include "DocumentLook.h"
 #include "document/AutoRecovery.h"
 #include "document/RecoveryFile.h"
 #include "document/SkinDocument.h"
@@ -19,39 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr AutoRecovery::Intervals Quick{20, 200};
-
-// What a save of the document writes, and what it shows and asks first.
-struct Saved
-{
-    QString fileName;
-    QStringList lines;
-    QStringList slotTexts;
-    QStringList saveQuestions;
-    bool changed;
-    QByteArray bytes;
-    bool operator==(const Saved &) const = default;
-};
-
-void PrintTo(const Saved &saved, std::ostream *os)
-{
-    *os << saved.fileName.toStdString() << " / " << saved.lines.join(u'|').toStdString() << " / "
-        << saved.slotTexts.join(u'|').toStdString() << " / " << saved.bytes.size() << " bytes";
-}
-
-// Saves the document to `path` and tells what it had and wrote.
-Saved saveOf(SkinDocument &document, const QString &path)
-{
-    Saved saved{
-        document.fileName(),
-        document.lines(),
-        {document.slotText(SkinDocument::Strip), document.slotText(SkinDocument::Background)},
-        document.SaveQuestions(document.fileName()),
-        document.isChanged(),
-        {}};
-    EXPECT_EQ(document.SaveSkin(path), QString());
-    saved.bytes = readFile(path);
-    return saved;
-}
 
 QStringList recoveryFiles(const QString &folder)
 {

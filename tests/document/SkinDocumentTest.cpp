@@ -1,4 +1,5 @@
 #include "document/SkinDocument.h"
+#include "DocumentLook.h"
 #include "document/SkinAnalysis.h"
 #include "skin/FileBytes.h"
 #include "skin/NativePath.h"
@@ -18,6 +19,7 @@
 #include <QTextCursor>
 
 #include <functional>
+#include <tuple>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,22 +36,6 @@ QList<QByteArray> woodText()
     QList<QByteArray> text = validSkinText();
     text.insert(1, "Image_File=art.bmp");
     return text;
-}
-
-// What the user sees of the document and what a save writes.
-struct State
-{
-    QStringList lines;
-    QString strip;
-    QString background;
-    QByteArray saved;
-    bool operator==(const State &) const = default;
-};
-
-void PrintTo(const State &state, std::ostream *os)
-{
-    *os << state.lines.join(u'|').toStdString() << " / " << state.strip.toStdString() << " / "
-        << state.background.toStdString() << " / " << state.saved.size() << " bytes";
 }
 
 class Document : public ::testing::Test
@@ -72,49 +58,24 @@ protected:
         cursor.insertText(text);
     }
 
-    State state()
+    // What the document shows once saved to its own file, and what the save wrote.
+    SavedLook savedLook()
     {
         EXPECT_EQ(document.SaveSkin(document.fileName()), QString());
-        return {document.lines(), document.slotText(SkinDocument::Strip),
-                document.slotText(SkinDocument::Background), readFile(path(u"Wood.skn"_s))};
+        return {lookOf(document), readFile(path(u"Wood.skn"_s))};
     }
 
     QTemporaryDir dir;
     SkinDocument document;
 };
 
-// All that the user sees of a document and its history, and what a save would ask.
-struct Look
-{
-    QString fileName;
-    QStringList lines;
-    QStringList slotTexts;
-    QStringList saveQuestions;
-    bool changed;
-    int historyIndex;
-    int historySize;
-    bool operator==(const Look &) const = default;
-};
+// What the user sees of a document, and the index and size of its history.
+using LookAndHistory = std::tuple<DocumentLook, int, int>;
 
-void PrintTo(const Look &look, std::ostream *os)
-{
-    *os << look.fileName.toStdString() << " / " << look.lines.join(u'|').toStdString() << " / "
-        << look.slotTexts.join(u'|').toStdString() << " / "
-        << look.saveQuestions.join(u'|').toStdString() << " / "
-        << (look.changed ? "changed" : "unchanged") << " / step " << look.historyIndex << " of "
-        << look.historySize;
-}
-
-Look lookOf(SkinDocument &document)
+LookAndHistory lookAndHistoryOf(SkinDocument &document)
 {
     const QUndoStack &history = document.undoStack();
-    return {document.fileName(),
-            document.lines(),
-            {document.slotText(SkinDocument::Strip), document.slotText(SkinDocument::Background)},
-            document.SaveQuestions(document.fileName()),
-            document.isChanged(),
-            history.index(),
-            history.count()};
+    return {lookOf(document), history.index(), history.count()};
 }
 
 } // namespace
@@ -136,26 +97,26 @@ TEST_F(Document, OneHistoryOverTextAndImages)
         [&] { document.ExportImage(SkinDocument::Strip, path(u"out.bmp"_s)); },
         [&] { document.RemoveBackground(); },
     };
-    QList<State> states = {state()};
+    QList<SavedLook> states = {savedLook()};
     for (const auto &command : commands) {
         command();
-        states.append(state());
+        states.append(savedLook());
         EXPECT_NE(states.last(), states[states.size() - 2]) << "step " << states.size() - 1;
     }
-    EXPECT_EQ(states[1].lines, QString::fromLatin1(validSkinText().join('\n')).split(u'\n'));
-    EXPECT_EQ(states[1].strip, u"[IMBEDDED]"_s);
-    EXPECT_EQ(states[6].strip, u"out.bmp"_s);
-    EXPECT_EQ(states[7].background, u"No Image"_s);
+    EXPECT_EQ(states[1].look.lines, QString::fromLatin1(validSkinText().join('\n')).split(u'\n'));
+    EXPECT_EQ(states[1].look.slotTexts[0], u"[IMBEDDED]"_s);
+    EXPECT_EQ(states[6].look.slotTexts[0], u"out.bmp"_s);
+    EXPECT_EQ(states[7].look.slotTexts[1], u"No Image"_s);
 
     QUndoStack &history = document.undoStack();
     for (qsizetype i = states.size() - 2; i >= 0; --i) {
         history.undo();
-        EXPECT_EQ(state(), states[i]) << "undone to " << i;
+        EXPECT_EQ(savedLook(), states[i]) << "undone to " << i;
     }
     EXPECT_FALSE(history.canUndo());
     for (qsizetype i = 1; i < states.size(); ++i) {
         history.redo();
-        EXPECT_EQ(state(), states[i]) << "redone to " << i;
+        EXPECT_EQ(savedLook(), states[i]) << "redone to " << i;
     }
 }
 
@@ -225,12 +186,12 @@ TEST_F(Document, TheChangedMarkFollowsTheSavedPlaceInTheHistory)
 TEST_F(Document, AFailedCommandChangesNothing)
 {
     writeFile(path(u"bad.bmp"_s), "not a bitmap");
-    const State before = state();
+    const SavedLook before = savedLook();
     EXPECT_EQ(document.AssignImage(SkinDocument::Strip, path(u"bad.bmp"_s)),
               path(u"bad.bmp"_s) + u": Bitmap image is not valid"_s);
     EXPECT_TRUE(document.ExportImage(SkinDocument::Strip, path(u"no/such/folder/out.bmp"_s))
                     .startsWith(u"Can't export the image to"_s));
-    EXPECT_EQ(state(), before);
+    EXPECT_EQ(savedLook(), before);
     EXPECT_FALSE(document.undoStack().canUndo());
     EXPECT_EQ(document.OpenSkin(path(u"missing.skn"_s)),
               path(u"missing.skn"_s) + u" doesn't exist"_s);
@@ -291,19 +252,21 @@ TEST_F(Document, AFailedSaveAsIntoAnotherFolderChangesNothing)
         u"Can't save the skin to \"%1\": "_s.arg(QDir::toNativeSeparators(target))));
     EXPECT_FALSE(QFileInfo::exists(path(u"Gone"_s)));
     EXPECT_EQ(readFile(path(u"Wood.skn"_s)), original);
-    EXPECT_EQ(lookOf(document), lookOf(twin));
+    EXPECT_EQ(lookAndHistoryOf(document), lookAndHistoryOf(twin));
     EXPECT_TRUE(document.lines().contains(u"Image_File=art.bmp"_s));
 
     QUndoStack &history = document.undoStack();
     while (history.canUndo()) {
         history.undo();
         twin.undoStack().undo();
-        EXPECT_EQ(lookOf(document), lookOf(twin)) << "undone to " << history.index();
+        EXPECT_EQ(lookAndHistoryOf(document), lookAndHistoryOf(twin))
+            << "undone to " << history.index();
     }
     while (history.canRedo()) {
         history.redo();
         twin.undoStack().redo();
-        EXPECT_EQ(lookOf(document), lookOf(twin)) << "redone to " << history.index();
+        EXPECT_EQ(lookAndHistoryOf(document), lookAndHistoryOf(twin))
+            << "redone to " << history.index();
     }
     ASSERT_EQ(document.SaveSkin(document.fileName()), QString());
     ASSERT_EQ(twin.SaveSkin(path(u"Twin.skn"_s)), QString());
@@ -319,8 +282,9 @@ TEST_F(Document, EachOperationSettlesOnce)
     writeFile(path(u"bad.bmp"_s), "not a bitmap");
     QDir().mkpath(path(u"Copies"_s));
     const SkinDocument::State opened = document.state();
-    QList<Look> seen;
-    QObject::connect(&document, &SkinDocument::settled, [&] { seen.append(lookOf(document)); });
+    QList<LookAndHistory> seen;
+    QObject::connect(&document, &SkinDocument::settled,
+                     [&] { seen.append(lookAndHistoryOf(document)); });
     struct Case
     {
         const char *name;
@@ -361,7 +325,9 @@ TEST_F(Document, EachOperationSettlesOnce)
             EXPECT_TRUE(seen.isEmpty()) << "not while typing";
             EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, 5000));
         }
-        EXPECT_EQ(seen, c.changes ? QList<Look>{lookOf(document)} : QList<Look>()) << c.name;
+        EXPECT_EQ(seen, c.changes ? QList<LookAndHistory>{lookAndHistoryOf(document)}
+                                  : QList<LookAndHistory>())
+            << c.name;
     }
 }
 

@@ -34,6 +34,22 @@ protected:
     }
 };
 
+// What the strip's slot holds before a command: the strip's bytes and the slot's box.
+struct SlotBefore
+{
+    const char *name;
+    QByteArray strip;
+    const char *box;
+};
+
+void PrintTo(const SlotBefore &slot, std::ostream *os)
+{
+    *os << slot.name;
+}
+
+class UnreadableImage : public ImageCommands, public ::testing::WithParamInterface<SlotBefore>
+{};
+
 } // namespace
 
 TEST_F(ImageCommands, AssignToAnUntitledSkinAsksToSaveFirst)
@@ -108,17 +124,23 @@ TEST_F(ImageCommands, RemoveEmbeddedBackground)
         << "the whole text and the strip stay";
 }
 
-TEST_F(ImageCommands, UnreadableBitmapLeavesTheSlotAsItWas)
+// Every file that can't be read as an image, assigned to the strip, is told of and leaves
+// the slot, the text and the strip's viewer as they were.
+TEST_P(UnreadableImage, LeavesTheSlotAsItWas)
 {
     const QString bad = docPath(u"Skins/bad.bmp"_s);
     const QString pipe = docPath(u"Skins/pipe.bmp"_s);
     const QString zero = docPath(u"Skins/zero.bmp"_s);
     const QString large = docPath(u"Skins/large.bmp"_s);
+    const QString broken = docPath(u"Skins/broken.png"_s);
+    const QString notes = docPath(u"Skins/notes.png"_s);
     writeFile(bad, "not a bitmap");
     ::mkfifo(QFile::encodeName(pipe).constData(), 0600);
     QFile::link(u"/dev/zero"_s, zero);
     writeFile(large, Strip);
     QFile(large).resize((qint64{512} << 20) + 1);
+    writeFile(broken, readTestData(u"images/strip-broken.png"_s));
+    writeFile(notes, "Floor is tile 0");
     const struct
     {
         QString path;
@@ -128,20 +150,29 @@ TEST_F(ImageCommands, UnreadableBitmapLeavesTheSlotAsItWas)
         {pipe, pipe + u" is not a regular file"_s},
         {zero, zero + u" is not a regular file"_s},
         {large, large + u" is too large: 536870913 bytes (at most 512 MiB)"_s},
+        {broken, broken + u": Unable to read image data"_s},
+        {notes, notes + u": not an image in a format that can be read"_s},
     };
+    const SlotBefore &slot = GetParam();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        openWood(Strip);
+        openWood(slot.strip);
         const QString before = text();
         assign("AssSkin_m", c.path);
         EXPECT_EQ(dialogs.takeMessages(), QStringList{c.message});
-        EXPECT_EQ(box("SkinFile"), u"[IMBEDDED]"_s);
-        EXPECT_EQ(main->skinSlot().Bitmap->toBmp(), Strip);
+        EXPECT_EQ(box("SkinFile"), QString::fromLatin1(slot.box));
+        const std::optional<Bitmap> &bitmap = main->skinSlot().Bitmap;
+        EXPECT_EQ(bitmap ? bitmap->toBmp() : QByteArray(), slot.strip);
         EXPECT_EQ(text(), before);
         EXPECT_FALSE(main->isChanged());
-        EXPECT_TRUE(imgViewer()->isVisible());
+        EXPECT_EQ(imgViewer()->isVisible(), !slot.strip.isEmpty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Strip, UnreadableImage,
+                         ::testing::Values(SlotBefore{"Embedded", Strip, "[IMBEDDED]"},
+                                           SlotBefore{"Empty", {}, "No Image"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ImageCommands, FailedExportKeepsTheImageEmbedded)
 {

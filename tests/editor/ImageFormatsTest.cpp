@@ -122,30 +122,3 @@ TEST_F(ImageFormats, AssignTakesWhatTheGameReadsAndConvertsTheRest)
         EXPECT_EQ(readFile(file), original) << "the source is only read";
     }
 }
-
-TEST_F(ImageFormats, AnUnreadableImageLeavesTheSlotAsItWas)
-{
-    const QString broken = docPath(u"Skins/broken.png"_s);
-    const QString notes = docPath(u"Skins/notes.png"_s);
-    writeFile(broken, readTestData(u"images/strip-broken.png"_s));
-    writeFile(notes, "Floor is tile 0");
-    const struct
-    {
-        QString path;
-        QString message;
-    } cases[] = {
-        {broken, broken + u": Unable to read image data"_s},
-        {notes, notes + u": not an image in a format that can be read"_s},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.path.toStdString());
-        const QString before = text();
-        dialogs.files = {c.path};
-        trigger("AssSkin_m");
-        EXPECT_EQ(dialogs.takeMessages(), QStringList{c.message});
-        EXPECT_EQ(box("SkinFile"), u"No Image"_s);
-        EXPECT_FALSE(main->skinSlot().Bitmap);
-        EXPECT_EQ(text(), before);
-        EXPECT_FALSE(main->isChanged());
-    }
-}

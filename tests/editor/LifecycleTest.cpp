@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTest>
 
@@ -338,6 +339,30 @@ TEST_F(Lifecycle, CancelledOpenKeepsTheDocument)
     dialogs.files = {QString()};
     trigger("Open");
     EXPECT_EQ(text(), u"mine"_s) << "cancelling the dialog asks nothing";
+}
+
+TEST_F(Lifecycle, OpenStartsInTheGamesSkinFolder)
+{
+    start();
+    EXPECT_EQ(main->GetSkinsPath(), QString());
+    dialogs.files = {QString()};
+    trigger("Open");
+    EXPECT_EQ(dialogs.shown.last().title, docs.path()) << "no skin folder: the start folder";
+
+    QSettings settings(u"Orvella"_s, u"Tarnby"_s);
+    settings.setValue(u"Skins_Path"_s, QStringList{u"a"_s, u"b"_s});
+    settings.sync();
+    EXPECT_EQ(main->GetSkinsPath(), QString()) << "a value that is no string counts as absent";
+    settings.setValue(u"Skins_Path"_s, u"/games/Tarnby/Skins"_s);
+    settings.sync();
+    dialogs.files = {QString()};
+    trigger("Open");
+    EXPECT_EQ(dialogs.shown.last().title, u"/games/Tarnby/Skins"_s);
+    settings.remove(u"Skins_Path"_s);
+    settings.sync();
+    dialogs.files = {QString()};
+    trigger("Open");
+    EXPECT_EQ(dialogs.shown.last().title, u"/games/Tarnby/Skins"_s) << "read once, then kept";
 }
 
 TEST_F(Lifecycle, SaveOfAnUntitledDocumentAsksForAName)

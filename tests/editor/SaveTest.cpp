@@ -22,6 +22,23 @@ protected:
     }
 };
 
+// Text typed at the end of the skin that the file can't hold as it is, and how the save
+// that refuses it begins its message.
+struct UnsavableText
+{
+    const char *name;
+    QString typed;
+    QString message;
+};
+
+void PrintTo(const UnsavableText &text, std::ostream *os)
+{
+    *os << text.name;
+}
+
+class RefusedSave : public Save, public ::testing::WithParamInterface<UnsavableText>
+{};
+
 QByteArray blockOf(const QByteArray &file, const char *marker)
 {
     const qsizetype start = file.indexOf(marker);
@@ -110,32 +127,27 @@ TEST_F(Save, EveryByteOfTheTextSurvivesOpenAndSave)
     EXPECT_EQ(SkinFormat::ReadTextPart(readFile(path)), text);
 }
 
-TEST_F(Save, CharacterWithoutAByteIsRefused)
+TEST_P(RefusedSave, KeepsTheFileAndTheChanges)
 {
     const QString path = openSkin(makeSkin(validSkinText(), Strip));
     const QByteArray before = readFile(path);
     edit()->moveCursor(QTextCursor::End);
-    edit()->insertPlainText(u"\n; \u4e2d"_s);
+    edit()->insertPlainText(GetParam().typed);
     trigger("Save1");
     const QStringList messages = dialogs.takeMessages();
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().startsWith(u"Line 11 holds a character"_s));
+    EXPECT_TRUE(messages.first().startsWith(GetParam().message)) << messages.first().toStdString();
     EXPECT_EQ(readFile(path), before);
     EXPECT_TRUE(main->isChanged());
 }
 
-TEST_F(Save, LineThatWouldEndTheTextIsRefused)
-{
-    const QString path = openSkin(makeSkin(validSkinText(), Strip));
-    const QByteArray before = readFile(path);
-    edit()->moveCursor(QTextCursor::End);
-    edit()->insertPlainText(u"\n[IMAGE] notes\nmore text"_s);
-    trigger("Save1");
-    const QStringList messages = dialogs.takeMessages();
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().startsWith(u"Line 11 begins like an image block"_s));
-    EXPECT_EQ(readFile(path), before);
-}
+INSTANTIATE_TEST_SUITE_P(Text, RefusedSave,
+                         ::testing::Values(UnsavableText{"CharacterWithoutAByte", u"\n; \u4e2d"_s,
+                                                         u"Line 11 holds a character"_s},
+                                           UnsavableText{"LineThatWouldEndTheText",
+                                                         u"\n[IMAGE] notes\nmore text"_s,
+                                                         u"Line 11 begins like an image block"_s}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Save, SaveAsAfterNewWritesNoImageKey)
 {

@@ -26,17 +26,17 @@ UserDialogs::Answer ScriptedDialogs::question(QWidget *, const QString &text, co
 
 QString ScriptedDialogs::openFile(QWidget *, const FileDialog &dialog)
 {
-    shown.append({u"open"_s, dialog.title, dialog.start});
-    if (files.isEmpty()) {
-        ADD_FAILURE() << "unexpected dialog: " << dialog.title.toStdString();
-        return {};
-    }
-    return files.takeFirst();
+    return fileDialog(u"open"_s, dialog);
 }
 
 QString ScriptedDialogs::saveFile(QWidget *, const FileDialog &dialog)
 {
-    shown.append({u"save"_s, dialog.title, dialog.start});
+    return fileDialog(u"save"_s, dialog);
+}
+
+QString ScriptedDialogs::fileDialog(const QString &kind, const FileDialog &dialog)
+{
+    shown.append({kind, dialog.title, dialog.start});
     if (files.isEmpty()) {
         ADD_FAILURE() << "unexpected dialog: " << dialog.title.toStdString();
         return {};

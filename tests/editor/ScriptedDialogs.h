@@ -31,4 +31,7 @@ public:
 
     // The texts of the messages shown, and forgets everything shown.
     QStringList takeMessages();
+
+private:
+    QString fileDialog(const QString &kind, const FileDialog &dialog);
 };

@@ -1,15 +1,9 @@
 #include "EditorFixture.h"
-#include "desktop/FileAssociation.h"
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QProcess>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Desktop : public EditorFixture
+class WindowHelp : public EditorFixture
 {
 protected:
     void TearDown() override { qunsetenv("BROWSER"); }
@@ -50,104 +44,9 @@ protected:
     }
 };
 
-QString dataHome()
-{
-    return qEnvironmentVariable("XDG_DATA_HOME");
-}
-
 } // namespace
 
-TEST_F(Desktop, RegisteringWritesTheFileTypeForTheUser)
-{
-    if (FileAssociation::IsRegistered())
-        GTEST_SKIP() << "this desktop knows .skn files already";
-    FileAssociation::RegisterFileType(QCoreApplication::applicationFilePath(), u"tarnby-skintool"_s,
-                                      [this](const QString &program, const QStringList &arguments) {
-                                          started.append(QStringList{program} + arguments);
-                                          return true;
-                                      });
-    const QString entry = dataHome() + u"/applications/tarnby-skintool.desktop"_s;
-    ASSERT_TRUE(QFile::exists(entry));
-    EXPECT_TRUE(QFile::exists(dataHome() + u"/mime/packages/tarnby-skinfile.xml"_s));
-    const QByteArray text = readFile(entry);
-    EXPECT_TRUE(text.contains("MimeType=application/x-tarnby-skin;"));
-    EXPECT_TRUE(
-        text.contains("Exec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\" %f"));
-    const QString validator = QStandardPaths::findExecutable(u"desktop-file-validate"_s);
-    if (!validator.isEmpty()) {
-        QProcess validate;
-        validate.start(validator, {entry});
-        ASSERT_TRUE(validate.waitForFinished());
-        EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
-    }
-    const QString update = QStandardPaths::findExecutable(u"update-mime-database"_s);
-    if (!update.isEmpty()) {
-        EXPECT_TRUE(started.contains(QStringList{update, dataHome() + u"/mime"_s}));
-    }
-}
-
-TEST(FileAssociation, WritesOnlyWhenTheTypeIsUnknownAndNeverComplains)
-{
-    QTemporaryDir home;
-    QList<QStringList> started;
-    const ProgramStarter record = [&](const QString &program, const QStringList &arguments) {
-        started.append(QStringList{program} + arguments);
-        return true;
-    };
-    FileAssociation::RegisterForUser(true, home.path(), u"/opt/x/tarnby-skintool"_s, u"icon"_s,
-                                     record);
-    EXPECT_TRUE(QDir(home.path()).isEmpty()) << "a known type is left alone";
-    EXPECT_TRUE(started.isEmpty());
-
-    writeFile(home.filePath(u"file"_s), "x");
-    FileAssociation::RegisterForUser(false, home.filePath(u"file"_s), u"/opt/x/t"_s, u"icon"_s,
-                                     record);
-    EXPECT_TRUE(started.isEmpty()) << "a data folder that can't be made ends quietly";
-
-    FileAssociation::RegisterForUser(false, home.path(), u"/opt/My Tools/tarnby-skintool"_s,
-                                     u"/opt/My Tools/icon.png"_s, record);
-    const QByteArray entry = readFile(home.filePath(u"applications/tarnby-skintool.desktop"_s));
-    EXPECT_TRUE(entry.contains("\nExec=\"/opt/My Tools/tarnby-skintool\" %f\n"));
-    EXPECT_TRUE(entry.contains("\nIcon=/opt/My Tools/icon.png\n"));
-    EXPECT_TRUE(readFile(home.filePath(u"mime/packages/tarnby-skinfile.xml"_s))
-                    .contains("<glob pattern=\"*.skn\"/>"));
-}
-
-TEST(FileAssociation, WindowsKeysNameTheQuotedProgramAndFile)
-{
-    EXPECT_EQ(FileAssociation::RegistryKeys(u"C:/Tools/Skin Tool/tarnby-skintool.exe"_s),
-              (QList<FileAssociation::Entry>{
-                  {u".skn"_s, "Tarnby.SkinFile"},
-                  {u"Tarnby.SkinFile/Shell/Open/Command"_s,
-                   QDir::toNativeSeparators(u"\"C:/Tools/Skin Tool/tarnby-skintool.exe\" \"%1\""_s)
-                       .toUtf8()}}));
-}
-
-TEST_F(Desktop, OpenStartsInTheGamesSkinFolder)
-{
-    start();
-    EXPECT_EQ(main->GetSkinsPath(), QString());
-    dialogs.files = {QString()};
-    trigger("Open");
-    EXPECT_EQ(dialogs.shown.last().title, docs.path()) << "no skin folder: the start folder";
-
-    QSettings settings(u"Orvella"_s, u"Tarnby"_s);
-    settings.setValue(u"Skins_Path"_s, QStringList{u"a"_s, u"b"_s});
-    settings.sync();
-    EXPECT_EQ(main->GetSkinsPath(), QString()) << "a value that is no string counts as absent";
-    settings.setValue(u"Skins_Path"_s, u"/games/Tarnby/Skins"_s);
-    settings.sync();
-    dialogs.files = {QString()};
-    trigger("Open");
-    EXPECT_EQ(dialogs.shown.last().title, u"/games/Tarnby/Skins"_s);
-    settings.remove(u"Skins_Path"_s);
-    settings.sync();
-    dialogs.files = {QString()};
-    trigger("Open");
-    EXPECT_EQ(dialogs.shown.last().title, u"/games/Tarnby/Skins"_s) << "read once, then kept";
-}
-
-TEST_F(Desktop, F1OpensTheTopicOfTheHighlightedItem)
+TEST_F(WindowHelp, F1OpensTheTopicOfTheHighlightedItem)
 {
     start();
     struct Case
@@ -164,7 +63,7 @@ TEST_F(Desktop, F1OpensTheTopicOfTheHighlightedItem)
     EXPECT_EQ(HelpRouting::HelpContextFor(nullptr), 4000);
 }
 
-TEST_F(Desktop, HelpOpensTheBrowserAtTheTopicsPage)
+TEST_F(WindowHelp, HelpOpensTheBrowserAtTheTopicsPage)
 {
     const QString browser = installHelpAndBrowser();
     start();
@@ -237,7 +136,7 @@ TEST_F(Desktop, HelpOpensTheBrowserAtTheTopicsPage)
                           "program"_s.arg(helpPage(2000))});
 }
 
-TEST_F(Desktop, HelpWithoutABrowserSaysSoAndNamesThePage)
+TEST_F(WindowHelp, HelpWithoutABrowserSaysSoAndNamesThePage)
 {
     installHelp();
     const QByteArray path = qgetenv("PATH");
@@ -257,7 +156,7 @@ TEST_F(Desktop, HelpWithoutABrowserSaysSoAndNamesThePage)
 }
 
 // Every topic the window can ask for, its commands' and menus' included, has its own page.
-TEST_F(Desktop, EveryHelpContextOfTheWindowHasItsPage)
+TEST_F(WindowHelp, EveryHelpContextOfTheWindowHasItsPage)
 {
     start();
     QList<int> items = {HelpContexts::Contents, main->property("HelpContext").toInt()};

@@ -1,0 +1,221 @@
+#include "document/SkinDocument.h"
+#include "model/LevelFile.h"
+#include "support/PreviewSkin.h"
+#include "support/QtPrinters.h"
+#include "support/SkinBuilder.h"
+#include "support/TestData.h"
+#include "support/WaitFor.h"
+#include "viewers/TPreview.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QWheelEvent>
+
+#include <memory>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+using PreviewSkin::Floor;
+using PreviewSkin::ManStart;
+using PreviewSkin::Side;
+
+namespace {
+
+// The preview of an open skin on the first sample level, shown and taking the keys; its
+// file dialogs answer from `files` and its errors are kept.
+class Preview : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        writeFile(path(QLatin1StringView(LevelFile::SamplesFile)),
+                  readFile(projectPath(u"data/levels/Samples.txt"_s)));
+        writeFile(path(u"colours.skn"_s), PreviewSkin::file());
+        ASSERT_EQ(document.OpenSkin(path(u"colours.skn"_s)), QString());
+        const auto fileDialog = [this](const QString &kind) {
+            return [this, kind](QWidget *, const QString &title, const QString &, const QString &) {
+                asked.append(kind);
+                if (files.isEmpty()) {
+                    ADD_FAILURE() << "unexpected dialog: " << title.toStdString();
+                    return QString();
+                }
+                return files.takeFirst();
+            };
+        };
+        preview = std::make_unique<TPreview>(
+            document, dir.path(),
+            TPreview::Dialogs{fileDialog(u"open"_s), fileDialog(u"save"_s),
+                              [this](QWidget *, const QString &text) { errors.append(text); },
+                              [] {
+                              }},
+            nullptr);
+        preview->ShowPreview();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(preview.get()));
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // The colour at the centre of the board's square, or at a pixel of it.
+    QRgb at(QPoint square, QPoint pixel = {Side / 2, Side / 2}) const
+    {
+        return preview->picture().pixel(square * preview->tileSize() + pixel);
+    }
+
+    void key(QKeyCombination keys)
+    {
+        QTest::keyClick(preview.get(), keys.key(), keys.keyboardModifiers());
+    }
+
+    QStringList takeErrors() { return std::exchange(errors, {}); }
+
+    QTemporaryDir dir; // the program folder and the skin's
+    SkinDocument document;
+    QStringList files;  // what the file dialogs answer in turn; empty for a cancel
+    QStringList asked;  // "open" or "save" for each file dialog shown
+    QStringList errors; // the error messages shown
+    std::unique_ptr<TPreview> preview;
+};
+
+} // namespace
+
+TEST_F(Preview, KeysPlayTheLevel)
+{
+    key(Qt::Key_Right);
+    EXPECT_EQ(preview->statusText(), u"Moves: 1"_s);
+    key(Qt::Key_Right);
+    EXPECT_EQ(preview->board()->man(), QPoint(4, 2));
+    EXPECT_EQ(preview->statusText(), u"Moves: 2    Solved"_s);
+    EXPECT_EQ(at({5, 2}), tileColor(3)) << "the pack on its goal";
+    key(Qt::Key_Z);
+    EXPECT_EQ(preview->statusText(), u"Moves: 1"_s);
+    EXPECT_EQ(at({4, 2}), tileColor(2));
+    key(Qt::Key_Up);
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(preview->board()->man(), QPoint(3, 2));
+    key(Qt::Key_Up);
+    key(Qt::Key_Left);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(preview->board()->man(), ManStart);
+    EXPECT_EQ(preview->statusText(), u"Moves: 0"_s);
+}
+
+TEST_F(Preview, ZoomsWithCtrlPlusMinusAndTheWheel)
+{
+    key(Qt::CTRL | Qt::Key_Plus);
+    EXPECT_EQ(preview->tileSize(), Side + 8);
+    EXPECT_EQ(preview->picture().size(), QSize(7 * (Side + 8), 5 * (Side + 8)));
+    key(Qt::CTRL | Qt::Key_Minus);
+    key(Qt::CTRL | Qt::Key_Minus);
+    EXPECT_EQ(preview->tileSize(), TPreview::MinTileSize);
+    QWidget *board = preview->findChild<QWidget *>(u"PB"_s);
+    const auto turn = [board](int delta) {
+        const QPointF inside(4, 4);
+        QWheelEvent wheel(inside, board->mapToGlobal(inside), {}, {0, delta}, Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(board, &wheel);
+    };
+    for (int i = 0; i < 20; ++i)
+        turn(120);
+    EXPECT_EQ(preview->tileSize(), TPreview::MaxTileSize);
+    EXPECT_EQ(at(ManStart), tileColor(4));
+    // A touchpad turns in small parts of a notch; a whole notch makes a step.
+    for (int i = 0; i < 3; ++i)
+        turn(-30);
+    EXPECT_EQ(preview->tileSize(), TPreview::MaxTileSize);
+    turn(-30);
+    EXPECT_EQ(preview->tileSize(), TPreview::MaxTileSize - 8);
+    EXPECT_EQ(preview->picture().size(),
+              QSize(7 * (TPreview::MaxTileSize - 8), 5 * (TPreview::MaxTileSize - 8)));
+}
+
+// Typing that changes nothing drawn, as a title does, changes only the messages.
+TEST_F(Preview, AnEditThatChangesNoTileKeepsThePictureAndTellsItsMessages)
+{
+    const qint64 drawn = preview->picture().cacheKey();
+    QTextCursor title = document.text().find(u"Title=Preview test"_s);
+    ASSERT_FALSE(title.isNull());
+    title.removeSelectedText();
+    EXPECT_TRUE(waitFor([this] { return preview->messagesText() == u"Title is missing"_s; }));
+    EXPECT_EQ(preview->picture().cacheKey(), drawn);
+    EXPECT_EQ(at(Floor), tileColor(0));
+}
+
+TEST_F(Preview, ShowsBlendedTilesAndPosesUnderTheBoard)
+{
+    const int boardHeight = 5 * Side;
+    preview->SetBlendWeight(16);
+    EXPECT_EQ(preview->picture().height(), boardHeight + 8 + Side);
+    // The man blended fully into the floor.
+    EXPECT_EQ(preview->picture().pixel(Side / 2, boardHeight + 8 + Side / 2), tileColor(0));
+    preview->ShowPoses(true);
+    const int withPoses = preview->picture().height();
+    EXPECT_GT(withPoses, boardHeight + 8 + Side + 8 + 2 * Side);
+    preview->SetBlendWeight(0);
+    EXPECT_EQ(preview->picture().height(), withPoses - Side - 8);
+}
+
+TEST_F(Preview, SavesWhatItShowsAsPng)
+{
+    key(Qt::Key_Right);
+    files = {path(u"shot.png"_s)};
+    key(Qt::CTRL | Qt::Key_E);
+    ASSERT_EQ(asked.last(), u"save"_s);
+    EXPECT_EQ(QImage(path(u"shot.png"_s)).convertToFormat(QImage::Format_RGB32),
+              preview->picture());
+    EXPECT_EQ(takeErrors(), QStringList());
+
+    const QString nowhere = path(u"no/such/folder/shot.png"_s);
+    files = {nowhere};
+    preview->SavePngClick();
+    const QStringList messages = takeErrors();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(u"Cannot write "_s + nowhere + u": "_s));
+}
+
+TEST_F(Preview, OpensLevelFilesAndKeepsItsLevelOnABadOne)
+{
+    const QString good = path(u"mine.txt"_s);
+    writeFile(good, "#####\r\n#@$.#\r\n#####\r\nTitle: Mine\r\n\r\n###\r\n#+#\r\n###\r\n");
+    const QString bad = path(u"bad.txt"_s);
+    writeFile(bad, "#####\n#$.#\n");
+    auto *chooser = preview->findChild<QComboBox *>(u"LevelBox"_s);
+    ASSERT_EQ(chooser->itemText(chooser->count() - 1), u"Open level file ..."_s);
+
+    files = {good};
+    preview->ChooseLevel(chooser->count() - 1);
+    EXPECT_EQ(preview->levelNames().mid(5), (QStringList{u"Mine"_s, u"Level 2"_s}));
+    EXPECT_EQ(preview->windowTitle(), u"Preview - Mine"_s);
+    EXPECT_EQ(chooser->currentText(), u"Mine"_s);
+    EXPECT_EQ(preview->picture().size(), QSize(5 * Side, 3 * Side));
+
+    key(Qt::Key_Right);
+    files = {bad};
+    preview->ChooseLevel(chooser->count() - 1);
+    EXPECT_EQ(takeErrors(), QStringList{bad + u": Level 1 has no man"_s});
+    EXPECT_EQ(preview->levelNames().size(), 7);
+    EXPECT_EQ(chooser->currentText(), u"Mine"_s);
+    EXPECT_EQ(preview->statusText(), u"Moves: 1    Solved"_s) << "the game goes on";
+
+    files = {QString()};
+    preview->ChooseLevel(chooser->count() - 1);
+    EXPECT_EQ(chooser->currentText(), u"Mine"_s);
+    preview->ChooseLevel(1);
+    EXPECT_EQ(preview->windowTitle(), u"Preview - Cross roads"_s);
+}
+
+TEST_F(Preview, ListsTheSkinsMessagesAndHatchesMissingRoles)
+{
+    QTextCursor cursor(document.text().findBlockByNumber(3)); // Pack=2
+    cursor.select(QTextCursor::BlockUnderCursor);
+    cursor.removeSelectedText();
+    waitFor([this] { return !preview->messagesText().isEmpty(); });
+    EXPECT_EQ(preview->messagesText(), u"Pack is missing"_s);
+    const QRgb hatch = at({3, 2});
+    EXPECT_TRUE(hatch == qRgb(255, 255, 255) || hatch == qRgb(220, 0, 0));
+}
