@@ -14,6 +14,7 @@
 #include "skin/IniText.h"
 #include "skin/NativePath.h"
 #include "skin/SkinFormat.h"
+#include "skin/SkinLayout.h"
 #include "skin/SkinWriter.h"
 
 #include <QDir>
@@ -282,11 +283,13 @@ QString SkinDocument::OpenSkin(const QString &path)
     const OneChange change(*this);
     try {
         const QByteArray bytes = ReadFileBytes(path);
-        const QList<QByteArray> text = SkinFormat::ReadTextPart(bytes);
         // Gone once the slots have their copies of its images. An image that can't be read
         // leaves its slot empty, and the skin opens to be mended.
         const Tarn_Skin model(bytes, QFileInfo(path).path(), path, 0, Tarn_Skin::ImageFiles::Kept,
                               Tarn_Skin::BrokenImages::Reported);
+        // The model's index found the blocks; the file is not searched again.
+        const SkinLayout &layout = model.layout();
+        const QList<QByteArray> text = SkinFormat::ReadTextPart(layout.textPart(bytes));
         for (Image_t &slot : m_slots) {
             const Bitmap *image = model.GetImage(slot.Kind);
             slot.Bitmap = image ? std::optional(*image) : std::nullopt;
@@ -295,12 +298,11 @@ QString SkinDocument::OpenSkin(const QString &path)
             slot.FileName = model.GetImageFileName(slot.Kind);
             slot.Imbedded = slot.Bitmap && slot.FileName.isEmpty();
             forgetUnreadBlock(slot);
-            slot.UnreadBlock =
-                !slot.Imbedded && SkinFormat::hasBlock(bytes, blockMarker(slot.Kind));
+            slot.UnreadBlock = !slot.Imbedded && layout.hasMarker(blockMarker(slot.Kind));
             if (slot.UnreadBlock && slot.FileName.isEmpty()) {
                 slot.UnreadProblem = model.imageProblem(slot.Kind);
                 slot.UnreadLine =
-                    SkinFormat::blockLine(bytes, blockMarker(slot.Kind)) - int(text.size());
+                    layout.markerLineNumber(bytes, blockMarker(slot.Kind)) - int(text.size());
             }
             forgetSource(slot);
             if (slot.Bitmap && !slot.Imbedded)
