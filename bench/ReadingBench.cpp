@@ -65,6 +65,19 @@ void BM_IniIndexManySections(benchmark::State &state)
 }
 BENCHMARK(BM_IniIndexManySections)->Unit(benchmark::kMillisecond);
 
+// The index of a skin: a short text, then a strip of some 4 MB of base64 lines that hold
+// no line that counts but the last.
+void BM_IniIndexSkin(benchmark::State &state)
+{
+    const QByteArray &file = largeSkinFile();
+    for (auto _ : state) {
+        const IniText ini = IniText::fromBytes(file);
+        benchmark::DoNotOptimize(ini.headerLineStarts().size());
+    }
+    state.SetBytesProcessed(state.iterations() * file.size());
+}
+BENCHMARK(BM_IniIndexSkin);
+
 // What the editor reads of a skin that is one line of 50 MB, up to the text it shows.
 void BM_TextPartOneLongLine(benchmark::State &state)
 {

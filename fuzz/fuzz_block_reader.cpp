@@ -1,8 +1,10 @@
 // The block reader on any file body, for both markers: the block that the file's INI index
-// finds is the one that a plain walk over its lines finds, and decoding it in the file's own
-// buffer gives the same refusal (BitmapError) or the same pixels as a copy of its bytes.
+// finds, and the one that a scan of the file finds, is the one that a plain walk over its
+// lines finds, and decoding it in the file's own buffer gives the same refusal (BitmapError)
+// or the same pixels as a copy of its bytes.
 #include "skin/BitmapError.h"
 #include "skin/ImageReaders.h"
+#include "skin/IniText.h"
 #include "skin/LineSplitter.h"
 
 #include <cstdlib>
@@ -48,17 +50,16 @@ std::optional<QImage> decoded(auto decode)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray file(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const IniText ini = IniText::fromBytes(file);
+    const SkinLayout indexed(IniText::fromBytes(file));
+    const SkinLayout scanned(file);
     for (const char *marker : {"[IMAGE]", "[BACKGROUND]"}) {
-        const auto range = FindImbeddedBlock(ini, marker);
-        const auto walked = walkedBlock(file, marker);
-        const auto bytes = ReadImbeddedBytes(ini, marker);
-        if (range.has_value() != walked.has_value() || range.has_value() != bytes.has_value())
+        const auto range = indexed.block(marker);
+        const auto bytes = ReadImbeddedBytes(file, range);
+        if (range != walkedBlock(file, marker) || range != scanned.block(marker) ||
+            range.has_value() != bytes.has_value())
             std::abort();
         if (!range)
             continue;
-        if (range->start != walked->start || range->length != walked->length)
-            std::abort();
         const auto copied = decoded([&] { return Bitmap::fromBmp(*bytes); });
         const auto inPlace =
             decoded([&] { return ReadImbeddedImageInPlace(QByteArray(file), *range, marker); });

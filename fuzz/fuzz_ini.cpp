@@ -1,7 +1,12 @@
-// The INI text on any bytes: every key of a skin can be read; a write changes only the
-// key's own line, and a delete removes only lines of that key.
+// The INI text on any bytes: the lines that its index looks at are those of a plain walk
+// that open with "[" or hold an "="; every key of a skin can be read; a write changes only
+// the key's own line, and a delete removes only lines of that key.
+#include "skin/IniSyntax.h"
 #include "skin/IniText.h"
+#include "skin/LineScanner.h"
+#include "skin/LineSplitter.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -29,11 +34,30 @@ bool isSubsequence(const QList<QByteArray> &shorter, const QList<QByteArray> &lo
     return j == shorter.size();
 }
 
+void checkScanner(QByteArrayView text, LineScanner::Wanted wanted)
+{
+    LineScanner scanner(text, wanted);
+    for (LineSplitter splitter(text); !splitter.atEnd();) {
+        const qsizetype start = splitter.position();
+        const QByteArrayView line = splitter.next();
+        const bool bracket = line.sliced(IniSyntax::leadingBlanks(line)).startsWith('[');
+        if (!bracket && !(wanted == LineScanner::Wanted::BracketsAndEquals && line.contains('=')))
+            continue;
+        check(!scanner.atEnd());
+        const LineScanner::Line found = scanner.next();
+        check(found.start == start && found.end == start + line.size() &&
+              found.next == std::min(splitter.position(), text.size()));
+    }
+    check(scanner.atEnd());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray text(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    checkScanner(text, LineScanner::Wanted::Brackets);
+    checkScanner(text, LineScanner::Wanted::BracketsAndEquals);
     IniText ini = IniText::fromBytes(text);
     for (const char *key : Keys) {
         ini.ReadString("SKIN", key, {});

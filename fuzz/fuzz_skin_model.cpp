@@ -7,6 +7,7 @@
 #include "model/Tarn_Skin.h"
 #include "skin/BitmapError.h"
 #include "skin/SkinFormat.h"
+#include "skin/SkinLayout.h"
 
 #include <QPainter>
 
@@ -52,8 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (!dropped || !sameLoad(skin, *dropped))
             std::abort();
         skin.GetMessages();
-        const SkinOutline outline(SkinFormat::textPart(file));
-        SkinFindings::report(skin, outline, SkinFormat::blockLine(file, SkinFormat::ImageMarker));
+        const SkinLayout layout(file);
+        const SkinOutline outline(layout.textPart(file));
+        SkinFindings::report(skin, outline, layout.markerLineNumber(file, SkinFormat::ImageMarker));
         SkinLint::warnings(outline);
         skin.GetImageFileName(0);
         skin.BuildTiles(7, true);

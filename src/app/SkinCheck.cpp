@@ -10,6 +10,7 @@
 #include "skin/FileBytes.h"
 #include "skin/FileReadError.h"
 #include "skin/SkinFormat.h"
+#include "skin/SkinLayout.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -135,8 +136,9 @@ SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint, QIODevice 
                 return {file, nullptr, {}, {}, u"%1 doesn't exist"_s.arg(name)};
             bytes = ReadOpenFile(skinFile, MaxFileSize, name);
         }
-        const SkinOutline outline(SkinFormat::textPart(bytes));
-        const int marker = SkinFormat::blockLine(bytes, SkinFormat::ImageMarker);
+        const SkinLayout layout(bytes);
+        const SkinOutline outline(layout.textPart(bytes));
+        const int marker = layout.markerLineNumber(bytes, SkinFormat::ImageMarker);
         // The skin takes the bytes over: nothing is saved, so its images need no BMP file.
         auto skin = std::make_shared<Tarn_Skin>(std::move(bytes), QFileInfo(name).path(), name, 0,
                                                 Tarn_Skin::ImageFiles::Dropped);

@@ -11,7 +11,9 @@ FileStamp FileStamp::of(const QString &path)
     if (::stat(NativePath::encode(path).constData(), &status) != 0)
         return {path, {}, -1};
     const qint64 msecs = qint64(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1000000;
-    return {path, QDateTime::fromMSecsSinceEpoch(msecs), qint64(status.st_size)};
+    // In UTC: a stamp is compared as an instant, and a local time would look the zone up
+    // at every stamp.
+    return {path, QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC), qint64(status.st_size)};
 }
 
 bool FileStamp::changedOnDisk() const

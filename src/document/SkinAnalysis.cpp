@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <ranges>
 
 using namespace Qt::StringLiterals;
 
@@ -67,12 +66,12 @@ QList<SkinFinding> SkinAnalysis::findingsOf(const std::array<Image_t, 2> &imageS
     }
     // What the model could not tell, as the image was not there to read, and which the
     // model's findings follow from.
-    for (const Image_t &image : std::views::reverse(imageSlots)) {
-        if (image.UnreadProblem.isEmpty())
+    for (auto image = imageSlots.rbegin(); image != imageSlots.rend(); ++image) {
+        if (image->UnreadProblem.isEmpty())
             continue;
         findings.removeIf([](const SkinFinding &f) { return f.severity == SkinFinding::Ok; });
-        findings.prepend({image.UnreadProblem, end + image.UnreadLine,
-                          QString::fromLatin1(image.KeyName), SkinFinding::Error});
+        findings.prepend({image->UnreadProblem, end + image->UnreadLine,
+                          QString::fromLatin1(image->KeyName), SkinFinding::Error});
     }
     findings += SkinLint::warnings(m_outline);
     for (const SkinFinding &note : imageNotes(imageSlots)) {

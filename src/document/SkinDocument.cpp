@@ -14,6 +14,7 @@
 #include "skin/ImageReaders.h"
 #include "skin/NativePath.h"
 #include "skin/SkinFormat.h"
+#include "skin/SkinLayout.h"
 #include "skin/SkinWriter.h"
 
 #include <QDir>
@@ -321,11 +322,13 @@ QString SkinDocument::OpenSkin(const QString &path)
         const QString fileName = NativePath::absolute(path);
         const QString folder = folderOf(fileName);
         const QByteArray bytes = ReadFileBytes(path);
-        const QList<QByteArray> text = SkinFormat::ReadTextPart(bytes);
         // Gone once the slots have their copies of its images. An image that can't be read
         // leaves its slot empty, and the skin opens to be mended.
         const Tarn_Skin model(bytes, folder, path, 0, Tarn_Skin::ImageFiles::Kept,
                               Tarn_Skin::BrokenImages::Reported);
+        // The model's index found the blocks; the file is not searched again.
+        const SkinLayout &layout = model.layout();
+        const QList<QByteArray> text = SkinFormat::ReadTextPart(layout.textPart(bytes));
         std::array<Image_t, 2> imageSlots = m_slots;
         for (Image_t &slot : imageSlots) {
             const Bitmap *image = model.GetImage(slot.Kind);
@@ -335,11 +338,10 @@ QString SkinDocument::OpenSkin(const QString &path)
             slot.FileName = model.GetImageFileName(slot.Kind);
             slot.Imbedded = slot.Bitmap && slot.FileName.isEmpty();
             forgetUnreadBlock(slot);
-            slot.UnreadBlock =
-                !slot.Imbedded && SkinFormat::hasBlock(bytes, blockMarker(slot.Kind));
+            slot.UnreadBlock = !slot.Imbedded && layout.hasMarker(blockMarker(slot.Kind));
             if (slot.UnreadBlock) {
                 slot.UnreadLine =
-                    SkinFormat::blockLine(bytes, blockMarker(slot.Kind)) - int(text.size());
+                    layout.markerLineNumber(bytes, blockMarker(slot.Kind)) - int(text.size());
                 if (slot.FileName.isEmpty())
                     slot.UnreadProblem = model.imageProblem(slot.Kind);
             }

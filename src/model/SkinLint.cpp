@@ -86,7 +86,7 @@ const NearNames &sectionNames()
     return names;
 }
 
-NearNames keyNames(QByteArrayView section)
+NearNames namesIn(QByteArrayView section)
 {
     QList<const char *> names;
     for (const SkinKeys::Key &key : SkinKeys::all()) {
@@ -94,6 +94,14 @@ NearNames keyNames(QByteArrayView section)
             names.append(key.name);
     }
     return NearNames(names);
+}
+
+// The known keys of one of the skin's sections, folded once for the program's run.
+const NearNames &keyNames(QByteArrayView section)
+{
+    static const NearNames skin = namesIn(SkinKeys::SkinSection);
+    static const NearNames description = namesIn(SkinKeys::DescriptionSection);
+    return IniSyntax::sameName(section, SkinKeys::SkinSection) ? skin : description;
 }
 
 // The line where the name was first given, `number` when it is that line.
@@ -143,8 +151,8 @@ private:
     {
         QByteArrayView name;
         bool inSkin = false; // one of the skin's sections, and the one of its name that counts
-        NearNames knownKeys; // the keys that belong in it
-        QHash<QByteArray, int> keys; // folded known key: its first line
+        const NearNames *knownKeys = nullptr; // the keys that belong in it
+        QHash<QByteArray, int> keys;          // folded known key: its first line
     };
 
     void warn(int line, QByteArrayView key, const QString &message)
@@ -186,7 +194,7 @@ private:
         const bool known = SkinKeys::isKnownSection(line.name);
         const int first = known ? firstLine(m_firstSections, line.name, number) : 0;
         m_section.inSkin = known && first == number;
-        m_section.knownKeys = m_section.inSkin ? keyNames(line.name) : NearNames();
+        m_section.knownKeys = m_section.inSkin ? &keyNames(line.name) : nullptr;
         if (known && first != number) {
             warn(number, {},
                  u"[%1] given again; the game reads only the first one, on line %2"_s
@@ -239,7 +247,7 @@ private:
             warn(number, line.name,
                  u"%1: unknown key in [%2]; it belongs in [%3]"_s.arg(
                      name, text(m_section.name), QLatin1StringView(elsewhere->section)));
-        } else if (const char *close = m_section.knownKeys.nearest(line.name)) {
+        } else if (const char *close = m_section.knownKeys->nearest(line.name)) {
             warn(number, line.name,
                  u"%1: unknown key; did you mean %2?"_s.arg(name, QLatin1StringView(close)));
         } else {

@@ -88,10 +88,11 @@ void Tarn_Skin::ResetTileIndices()
 void Tarn_Skin::LoadFile(QByteArray skinFile, const QString &imageFolder, ImageFiles images)
 {
     IniText ini = IniText::fromBytes(skinFile);
+    Layout = SkinLayout(ini);
     if (images == ImageFiles::Kept) {
         Load(std::move(ini), imageFolder, [this](int kind) -> std::optional<Bitmap> {
             const char *marker = kind == 0 ? SkinFormat::ImageMarker : SkinFormat::BackgroundMarker;
-            const auto bytes = ReadImbeddedBytes(*Ini, marker);
+            const auto bytes = ReadImbeddedBytes(Ini->text(), Layout.block(marker));
             if (!bytes)
                 return std::nullopt;
             return Bitmap::fromBmp(*bytes, SkinFormat::blockName(marker));
@@ -100,8 +101,8 @@ void Tarn_Skin::LoadFile(QByteArray skinFile, const QString &imageFolder, ImageF
     }
     // The background's bytes first, as the strip's decoding overwrites the file; then
     // the index lets go of the file, so that only `skinFile` holds it.
-    const auto strip = FindImbeddedBlock(ini, SkinFormat::ImageMarker);
-    auto background = ReadImbeddedBytes(ini, SkinFormat::BackgroundMarker);
+    const auto strip = Layout.block(SkinFormat::ImageMarker);
+    auto background = ReadImbeddedBytes(ini.text(), Layout.block(SkinFormat::BackgroundMarker));
     ini.dropSkippedLines();
     Load(std::move(ini), imageFolder, [&](int kind) -> std::optional<Bitmap> {
         if (kind == 0 && strip)

@@ -2,6 +2,7 @@
 
 #include "skin/Bitmap.h"
 #include "skin/IniText.h"
+#include "skin/SkinLayout.h"
 
 #include <QString>
 #include <QStringList>
@@ -154,6 +155,9 @@ public:
     int lastDirection() const { return LastDirection; }
     const QString &title() const { return Title; }
     const QString &copyright() const { return Copyright; }
+    // Where the text part and the blocks lie in the skin file it was loaded from, found by
+    // the load's own index; an empty file's for a skin not loaded from a file's bytes.
+    const SkinLayout &layout() const { return Layout; }
 
 private:
     // The embedded image of kind 0 (strip) or 1 (background), if the skin holds one.
@@ -180,6 +184,7 @@ private:
     using ManTiles = std::array<std::array<std::array<int, 2>, DirectionCount>, 2>;
 
     std::optional<IniText> Ini;
+    SkinLayout Layout;
     ImageFileReader ReadFile;
     QString FileName;
     std::optional<Bitmap> Image;

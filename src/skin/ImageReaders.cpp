@@ -4,60 +4,18 @@
 #include "skin/FileBytes.h"
 #include "skin/SkinFormat.h"
 
-#include <algorithm>
-
-namespace {
-
-// The range of the block whose marker line starts at `markerLine`, up to the line that
-// `findEnd` finds from the block's first line; nothing when either line is missing.
-std::optional<BlockRange> blockRange(QByteArrayView text, qsizetype markerLine, auto findEnd)
-{
-    if (markerLine < 0)
-        return std::nullopt;
-    const qsizetype markerEnd = text.indexOf('\n', markerLine);
-    if (markerEnd < 0)
-        return std::nullopt;
-    const qsizetype dataStart = markerEnd + 1;
-    const qsizetype dataEnd = findEnd(dataStart);
-    if (dataEnd < 0)
-        return std::nullopt;
-    return BlockRange{dataStart, dataEnd - dataStart};
-}
-
 // The line ends inside the block are blanks to the decoder, so the block decodes as it
 // stands, without gathering its lines first.
-std::optional<QByteArray> decodeBlock(QByteArrayView text, std::optional<BlockRange> range)
+std::optional<QByteArray> ReadImbeddedBytes(QByteArrayView file, std::optional<BlockRange> block)
 {
-    if (!range)
+    if (!block)
         return std::nullopt;
-    QByteArray bytes(DecodedBufferSize(range->length), Qt::Uninitialized);
+    QByteArray bytes(DecodedBufferSize(block->length), Qt::Uninitialized);
     std::int32_t count = 0;
-    DecodeBase64(text.data() + range->start, static_cast<std::size_t>(range->length),
+    DecodeBase64(file.data() + block->start, static_cast<std::size_t>(block->length),
                  reinterpret_cast<std::uint8_t *>(bytes.data()), count);
     bytes.truncate(count);
     return bytes;
-}
-
-} // namespace
-
-std::optional<BlockRange> FindImbeddedBlock(const IniText &ini, QByteArrayView marker)
-{
-    const QByteArrayView text(ini.text());
-    const std::vector<qsizetype> &headers = ini.headerLineStarts();
-    // Only a header without blanks before its "[" begins with it.
-    auto firstAtOrAfter = [&](qsizetype from, QByteArrayView prefix) -> qsizetype {
-        const auto it =
-            std::find_if(std::lower_bound(headers.begin(), headers.end(), from), headers.end(),
-                         [&](qsizetype start) { return text.sliced(start).startsWith(prefix); });
-        return it == headers.end() ? -1 : *it;
-    };
-    return blockRange(text, firstAtOrAfter(0, marker),
-                      [&](qsizetype dataStart) { return firstAtOrAfter(dataStart, "["); });
-}
-
-std::optional<QByteArray> ReadImbeddedBytes(const IniText &ini, QByteArrayView marker)
-{
-    return decodeBlock(ini.text(), FindImbeddedBlock(ini, marker));
 }
 
 Bitmap ReadImbeddedImageInPlace(QByteArray &&file, BlockRange range, QByteArrayView marker)

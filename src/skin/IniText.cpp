@@ -1,16 +1,12 @@
 #include "skin/IniText.h"
 
 #include "skin/IniSyntax.h"
+#include "skin/LineScanner.h"
 #include "skin/LineSplitter.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <tuple>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace {
 
@@ -37,39 +33,6 @@ qsizetype find(QByteArrayView text, char c, qsizetype from)
     return at ? static_cast<const char *>(at) - text.data() : text.size();
 }
 
-bool bracketOrEquals(char c)
-{
-    return c == '[' || c == '=';
-}
-
-// Offset of the first "[" or "=" in `text` at or after `from`, or the text's size: the
-// two characters that make a line count, found in one pass (SSE2 is part of every x86-64).
-qsizetype findBracketOrEquals(QByteArrayView text, qsizetype from)
-{
-    const char *p = text.data() + from;
-    const char *end = text.data() + text.size();
-#ifdef __SSE2__
-    const __m128i bracket = _mm_set1_epi8('[');
-    const __m128i equals = _mm_set1_epi8('=');
-    auto hits = [&](const char *at) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-        return _mm_or_si128(_mm_cmpeq_epi8(chunk, bracket), _mm_cmpeq_epi8(chunk, equals));
-    };
-    for (; end - p >= 64; p += 64) {
-        const __m128i any = _mm_or_si128(_mm_or_si128(hits(p), hits(p + 16)),
-                                         _mm_or_si128(hits(p + 32), hits(p + 48)));
-        if (_mm_movemask_epi8(any) != 0)
-            break;
-    }
-    for (; end - p >= 16; p += 16) {
-        if (const int mask = _mm_movemask_epi8(hits(p)))
-            return p - text.data() + std::countr_zero(static_cast<unsigned>(mask));
-    }
-#endif
-    p = std::find_if(p, end, bracketOrEquals);
-    return p - text.data();
-}
-
 } // namespace
 
 IniText::IniText(const QList<QByteArray> &lines)
@@ -90,26 +53,16 @@ IniText IniText::fromBytes(const QByteArray &text)
     return ini;
 }
 
-// Only lines with a "[" or an "=" can matter, so the index jumps from one of these
-// characters to the next, over the thousands of base64 lines behind a skin's text, in one
-// pass over the text.
+// Only lines with a "[" or an "=" can matter, so the index looks at those alone: the
+// thousands of base64 lines behind a skin's text pass at the speed of a memory scan.
 void IniText::index()
 {
     m_headerStarts.clear();
     m_headers.clear();
     m_keys.clear();
-    const QByteArrayView text(m_text);
-    qsizetype lineStart = 0;
-    while (lineStart < text.size()) {
-        const qsizetype at = findBracketOrEquals(text, lineStart);
-        if (at >= text.size())
-            break;
-        qsizetype start = at;
-        while (start > lineStart && text[start - 1] != '\n')
-            --start;
-        indexLine(start, lineEndAt(start));
-        const qsizetype feed = find(text, '\n', at);
-        lineStart = feed < text.size() ? feed + 1 : feed;
+    for (LineScanner scanner(m_text, LineScanner::Wanted::BracketsAndEquals); !scanner.atEnd();) {
+        const LineScanner::Line line = scanner.next();
+        indexLine(line.start, line.end);
     }
     std::sort(m_headers.begin(), m_headers.end(), [](const Header &a, const Header &b) {
         return std::tie(a.hash, a.number) < std::tie(b.hash, b.number);

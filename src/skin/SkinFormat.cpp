@@ -1,6 +1,8 @@
 #include "skin/SkinFormat.h"
 
+#include "skin/LineScanner.h"
 #include "skin/LineSplitter.h"
+#include "skin/SkinLayout.h"
 
 #include <QIODevice>
 
@@ -18,62 +20,46 @@ bool isBlockMarker(QByteArrayView line)
     return line.startsWith(ImageMarker) || line.startsWith(BackgroundMarker);
 }
 
-bool hasBlock(QByteArrayView file, QByteArrayView marker)
+namespace {
+
+QList<QByteArray> lines(QByteArrayView text)
 {
-    return blockLine(file, marker) > 0;
+    QList<QByteArray> result;
+    for (LineSplitter splitter(text); !splitter.atEnd();)
+        result.append(splitter.next().toByteArray());
+    return result;
 }
 
-int blockLine(QByteArrayView file, QByteArrayView marker)
-{
-    LineSplitter splitter(file);
-    for (int number = 1; !splitter.atEnd(); ++number) {
-        if (splitter.next().startsWith(marker))
-            return number;
-    }
-    return 0;
-}
-
-QByteArrayView textPart(QByteArrayView file)
-{
-    LineSplitter splitter(file);
-    while (!splitter.atEnd()) {
-        const qsizetype start = splitter.position();
-        if (isBlockMarker(splitter.next()))
-            return file.first(start);
-    }
-    return file;
-}
+} // namespace
 
 QList<QByteArray> ReadTextPart(QByteArrayView file)
 {
-    QList<QByteArray> lines;
-    for (LineSplitter splitter(textPart(file)); !splitter.atEnd();)
-        lines.append(splitter.next().toByteArray());
-    return lines;
+    return lines(SkinLayout(file).textPart(file));
 }
 
 QList<QByteArray> ReadTextPart(QIODevice &file)
 {
-    // Each byte is looked at once: the search for line ends goes on where the last chunk
-    // ended, and a line is tested for a marker once, when it is complete.
+    // The scan goes on where the last chunk ended. A line that the chunk cut off is judged
+    // once it is long enough for a marker, or has its line end.
     constexpr qint64 ChunkSize = 64 * 1024;
+    constexpr qsizetype LongestMarker = sizeof(BackgroundMarker) - 1;
     QByteArray head;
-    qsizetype lineStart = 0;
-    for (;;) {
-        const QByteArray chunk = file.read(ChunkSize);
-        if (chunk.isEmpty())
-            break;
-        qsizetype from = head.size();
+    qsizetype from = 0;
+    for (QByteArray chunk; !(chunk = file.read(ChunkSize)).isEmpty();) {
         head += chunk;
-        bool marker = false;
-        for (qsizetype feed; !marker && (feed = head.indexOf('\n', from)) >= 0; from = feed + 1) {
-            marker = isBlockMarker(QByteArrayView(head).sliced(lineStart, feed - lineStart));
-            lineStart = feed + 1;
+        LineScanner scanner(head, LineScanner::Wanted::Brackets, from);
+        from = head.size();
+        while (!scanner.atEnd()) {
+            const LineScanner::Line line = scanner.next();
+            if (line.next == line.end && line.end - line.start < LongestMarker) {
+                from = line.start;
+                break;
+            }
+            if (isBlockMarker(QByteArrayView(head).sliced(line.start, line.end - line.start)))
+                return lines(QByteArrayView(head).first(line.start));
         }
-        if (marker)
-            break;
     }
-    return ReadTextPart(head);
+    return ReadTextPart(QByteArrayView(head));
 }
 
 } // namespace SkinFormat

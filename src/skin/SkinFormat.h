@@ -24,17 +24,8 @@ QString blockName(QByteArrayView marker);
 // of the two markers, compared case-sensitively over the marker's length.
 bool isBlockMarker(QByteArrayView line);
 
-// Whether a line of `file` begins with `marker`, as the line that opens its block does.
-bool hasBlock(QByteArrayView file, QByteArrayView marker);
-
-// The 1-based number of that line, the first that begins with `marker`; 0 when none does.
-int blockLine(QByteArrayView file, QByteArrayView marker);
-
-// The text part of `file`: everything before the first line that opens an image block.
-QByteArrayView textPart(QByteArrayView file);
-
-// The lines of the text part of `file`: every line before the first line that opens an
-// image block, a last line without line end included.
+// The lines of the text part of `file` (see SkinLayout): every line before the first line
+// that opens an image block, a last line without line end included.
 QList<QByteArray> ReadTextPart(QByteArrayView file);
 
 // The same for a file, read only as far as its text part goes: a skin's blocks can be

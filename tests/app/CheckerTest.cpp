@@ -306,6 +306,27 @@ TEST(CheckerFormats, MatchTheirGoldenFiles)
     }
 }
 
+// Skins of every layout that the reading rules tell apart (blocks in any order, twice, empty
+// or without end, markers with more on their line, sections and keys after the blocks and
+// inside their data, CR alone, NUL bytes): the whole reports stay as they were.
+TEST(CheckerFormats, LayoutsMatchTheirGoldenFiles)
+{
+    const QString folder = testDataPath(u"check/layouts"_s);
+    const QStringList files = QDir(folder).entryList({u"*.skn"_s}, QDir::Files, QDir::Name);
+    ASSERT_FALSE(files.isEmpty());
+    const QString errors = QString::fromUtf8(readTestData(u"check/layouts/expected/errors.txt"_s));
+    for (const char *format : {"text", "json"}) {
+        SCOPED_TRACE(format);
+        const CheckRun run = check(
+            QStringList{u"--lint"_s, u"--format="_s + QLatin1StringView(format)} + files, folder);
+        const QString golden =
+            u"check/layouts/expected/%1-lint.txt"_s.arg(QLatin1StringView(format));
+        EXPECT_EQ(run.out, QString::fromUtf8(readTestData(golden)));
+        EXPECT_EQ(run.err, errors);
+        EXPECT_EQ(run.exitCode, 2);
+    }
+}
+
 TEST(CheckerFormats, LintWarningsCountOnlyWithLint)
 {
     const QString folder = testDataPath(u"check"_s);

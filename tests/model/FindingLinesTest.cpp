@@ -2,6 +2,7 @@
 #include "model/SkinFindings.h"
 #include "model/SkinOutline.h"
 #include "skin/SkinFormat.h"
+#include "skin/SkinLayout.h"
 #include "support/FindingPrinters.h"
 #include "support/TestData.h"
 
@@ -17,8 +18,9 @@ namespace {
 QList<SkinFinding> reportOn(const QByteArray &file, const QString &folder = {})
 {
     const auto skin = loadSkin(file, folder);
-    return SkinFindings::report(*skin, SkinOutline(SkinFormat::textPart(file)),
-                                SkinFormat::blockLine(file, SkinFormat::ImageMarker));
+    const SkinLayout layout(file);
+    return SkinFindings::report(*skin, SkinOutline(layout.textPart(file)),
+                                layout.markerLineNumber(file, SkinFormat::ImageMarker));
 }
 
 SkinFinding error(const char *message, int line, const char *key)

@@ -1,5 +1,6 @@
 #include "model/SkinOutline.h"
 #include "skin/SkinFormat.h"
+#include "skin/SkinLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST(SkinOutline, HoldsTheLinesOfTheTextPart)
     };
     for (const QByteArray &file : files) {
         const QList<QByteArray> lines = SkinFormat::ReadTextPart(file);
-        const SkinOutline outlines[] = {SkinOutline(SkinFormat::textPart(file)),
+        const SkinOutline outlines[] = {SkinOutline(SkinLayout(file).textPart(file)),
                                         SkinOutline(lines)};
         for (const SkinOutline &outline : outlines) {
             ASSERT_EQ(outline.lineCount(), lines.size()) << file.toStdString();

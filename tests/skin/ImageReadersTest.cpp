@@ -1,5 +1,6 @@
 #include "skin/ImageReaders.h"
 #include "skin/BitmapError.h"
+#include "skin/IniText.h"
 #include "skin/NativePath.h"
 #include "skin/SkinFormat.h"
 #include "support/RemovedAtEnd.h"
@@ -24,9 +25,9 @@ const QByteArray Background = makeBmp(5, 4, [](int x, int y) { return qRgb(x * 4
 // in the file's own buffer, must find the same block and the same pixels.
 QByteArray blockOf(const QByteArray &skin, QByteArrayView marker)
 {
-    const IniText ini = IniText::fromBytes(skin);
-    const auto bytes = ReadImbeddedBytes(ini, marker);
-    const auto range = FindImbeddedBlock(ini, marker);
+    const auto range = SkinLayout(IniText::fromBytes(skin)).block(marker);
+    EXPECT_EQ(SkinLayout(skin).block(marker), range) << "found by the index and by a scan";
+    const auto bytes = ReadImbeddedBytes(skin, range);
     EXPECT_EQ(bytes.has_value(), range.has_value());
     if (!bytes || !range)
         return "<none>";
@@ -39,14 +40,14 @@ QByteArray blockOf(const QByteArray &skin, QByteArrayView marker)
 QStringList blockErrors(const QByteArray &skin, QByteArrayView marker)
 {
     QStringList errors;
-    const IniText ini = IniText::fromBytes(skin);
+    const auto range = SkinLayout(IniText::fromBytes(skin)).block(marker);
     try {
-        Bitmap::fromBmp(*ReadImbeddedBytes(ini, marker), SkinFormat::blockName(marker));
+        Bitmap::fromBmp(*ReadImbeddedBytes(skin, range), SkinFormat::blockName(marker));
     } catch (const BitmapError &e) {
         errors.append(QString::fromStdString(e.what()));
     }
     try {
-        ReadImbeddedImageInPlace(QByteArray(skin), *FindImbeddedBlock(ini, marker), marker);
+        ReadImbeddedImageInPlace(QByteArray(skin), *range, marker);
     } catch (const BitmapError &e) {
         errors.append(QString::fromStdString(e.what()));
     }

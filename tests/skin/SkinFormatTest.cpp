@@ -70,3 +70,30 @@ TEST(SkinFormat, TextPartOfAFileStopsReadingAtTheFirstBlock)
         }
     }
 }
+
+// Where a chunk of the file ends inside a line that begins with "[", the line is judged
+// once it is whole: a marker cut anywhere still ends the text part and the reading, a line
+// that only begins like one does not.
+TEST(SkinFormat, TextPartOfAFileJudgesALineThatAChunkCuts)
+{
+    constexpr qsizetype Chunk = 64 * 1024;
+    const QByteArray block = "\r\n" + QByteArray(3 * Chunk, 'A') + "\r\n[END]\r\n";
+    const QByteArray lines[] = {"[IMAGE]", "[BACKGROUND] strip", "[IMAGE", "[BACKGROUN", "[END]"};
+    for (const QByteArray &line : lines) {
+        for (qsizetype cut = 0; cut <= line.size() + 2; ++cut) {
+            for (const QByteArray &rest : {block, QByteArray()}) {
+                const QByteArray filler(Chunk - cut - 2, 'x');
+                QByteArray file = filler + "\r\n" + line + rest;
+                QBuffer buffer(&file);
+                buffer.open(QIODevice::ReadOnly);
+                const bool marker = SkinFormat::isBlockMarker(line);
+                const QList<QByteArray> expected =
+                    marker ? QList<QByteArray>{filler} : SkinFormat::ReadTextPart(file);
+                const std::string name = line.toStdString() + " cut " + std::to_string(cut);
+                EXPECT_EQ(SkinFormat::ReadTextPart(buffer), expected) << name;
+                EXPECT_EQ(expected.size(), marker ? 1 : rest.isEmpty() ? 2 : 4) << name;
+                EXPECT_LE(buffer.pos(), marker ? 2 * Chunk : file.size()) << name;
+            }
+        }
+    }
+}

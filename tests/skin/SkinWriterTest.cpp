@@ -1,6 +1,7 @@
 #include "skin/SkinWriter.h"
 #include "skin/Bitmap.h"
 #include "skin/ImageReaders.h"
+#include "skin/IniText.h"
 #include "skin/SkinFormat.h"
 #include "support/SkinBuilder.h"
 
@@ -21,7 +22,7 @@ Bitmap bmpOfSize(qsizetype size)
 // The embedded image of `marker` as the skin model reads it, or nothing.
 std::optional<Bitmap> blockOf(const QByteArray &file, QByteArrayView marker)
 {
-    const auto bytes = ReadImbeddedBytes(IniText::fromBytes(file), marker);
+    const auto bytes = ReadImbeddedBytes(file, SkinLayout(IniText::fromBytes(file)).block(marker));
     return bytes ? std::optional(Bitmap::fromBmp(*bytes)) : std::nullopt;
 }
 
