@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr QByteArrayView Markers[] = {SkinFormat::ImageMarker, SkinFormat::BackgroundMarker};
+const QByteArrayView Markers[] = {SkinFormat::ImageMarker, SkinFormat::BackgroundMarker};
 
 } // namespace
 
