@@ -4,6 +4,7 @@
 #include "document/FileWatcher.h"
 #include "document/Image_t.h"
 #include "model/SkinFinding.h"
+#include "model/WallBuilder.h"
 #include "skin/ImageImport.h"
 
 #include <QObject>
@@ -112,6 +113,38 @@ public:
     QString ExportImage(int kind, const QString &path);
     void RemoveBackground();
 
+    // A tile that the walls are built from: a tile of the strip, or the picture of a tile,
+    // which goes behind the strip first.
+    struct WallTile
+    {
+        int tile = 0;
+        std::optional<QImage> picture;
+    };
+    using WallTiles = std::array<WallTile, WallBuilder::SourceCount>;
+    static WallTiles wallTiles(const WallBuilder::Sources &sources);
+
+    // What building the walls from A to D (WallBuilder) would make of the document.
+    struct WallsPlan
+    {
+        QString error;   // why they can't be built; nothing else is set then
+        QString warning; // what the user should know of the built tiles
+        Image_t strip;   // the strip's slot, embedded
+        QStringList lines;
+        WallBuilder::Sources sources{}; // A to D in that strip
+        std::array<int, WallBuilder::ShapeCount> shapeTiles{};
+        bool changes = false; // the document would change
+    };
+    WallsPlan planWalls(const WallTiles &tiles) const;
+
+    // Builds the walls as planWalls() plans them, in one step of the history: the strip,
+    // which becomes embedded (an external file is never changed) and still follows the file
+    // it came from, and the text's keys. Nothing when nothing would change. Returns why the
+    // walls can't be built, and then nothing changes; `warning` receives the plan's.
+    QString BuildWalls(const WallTiles &tiles, QString *warning = nullptr);
+    // The tiles that the walls were last built from, as the text keeps them; none when it
+    // keeps no recipe.
+    std::optional<WallBuilder::Sources> wallRecipe() const;
+
     // Counts the changes of the text, the slots and the file name.
     quint64 revision() const { return m_revision; }
     // What the views show of the document as it stands, worked out when first asked for
@@ -142,6 +175,9 @@ public:
     Q_SIGNAL void settled();
     // Another program has changed the document's file since it was opened or saved.
     Q_SIGNAL void fileChangedOnDisk();
+    // The strip was read again from its file, its tiles that the walls' recipe builds from,
+    // or the number of its tiles, changed, and a rebuild would change the skin.
+    Q_SIGNAL void wallSourcesChanged();
 
 private:
     class OneChange;
@@ -153,7 +189,8 @@ private:
         ModifiedChange = 2,
         StripChange = 4,
         BackgroundChange = 8,
-        ContentChange = 16 // of anything that the analysis reads
+        ContentChange = 16, // of anything that the analysis reads
+        WallSourcesChange = 32
     };
 
     // An external image's key as it must read from another folder.
@@ -173,6 +210,9 @@ private:
     void setFileName(const QString &fileName);
     void endTextStep();
     void changeSlot(int kind, const Image_t &slot, const QString &keyValue);
+    void changeSlotAndText(int kind, const Image_t &slot, const QStringList &lines,
+                           const QString &stepName);
+    void checkWallSources(const std::optional<Bitmap> &before);
     void resetText(const QList<QByteArray> &lines);
     void resetText(const QStringList &lines);
     QString writeSkin(const QString &fileName, const QStringList &lines) const;

@@ -89,6 +89,23 @@ void copyPixels(QImage &target, QPoint to, const QImage &source, QPoint from, QS
     }
 }
 
+// Why `count` tiles can't go behind the strip: it is not whole tiles, or would be too wide.
+QString whyNoTilesBehind(const QImage &strip, int count)
+{
+    const int side = strip.height();
+    if (side <= 0 || strip.width() % side != 0)
+        return u"The strip is %1 pixels wide, not a whole number of its %2-pixel tiles, so no "
+               "tiles can be added behind it"_s.arg(strip.width())
+                   .arg(side);
+    const qint64 width = strip.width() + qint64{count} * side;
+    if (width > BmpHeader::MaxSide)
+        return u"%1 more tiles would make the strip %2 pixels wide, more than the %3 that a "
+               "skin's image may be"_s.arg(count)
+                   .arg(width)
+                   .arg(BmpHeader::MaxSide);
+    return {};
+}
+
 bool flagged(QByteArrayView transparent, int tile)
 {
     return tile < transparent.size() && transparent[tile] == '1';
@@ -148,15 +165,9 @@ std::optional<WallBuilder::Result> WallBuilder::build(const QImage &strip, const
     if (rebuilt) {
         targets = *rebuilt;
     } else {
-        if (strip.width() != tileCount * side)
-            return fail(u"The strip is %1 pixels wide, not a whole number of its %2-pixel tiles, "
-                        "so no tiles can be added behind it"_s.arg(strip.width())
-                            .arg(side));
         width = (tileCount + ComposedCount) * side;
-        if (width > BmpHeader::MaxSide)
-            return fail(u"Twelve more tiles would make the strip %1 pixels wide, more than the "
-                        "%2 that a skin's image may be"_s.arg(width)
-                            .arg(BmpHeader::MaxSide));
+        if (const QString why = whyNoTilesBehind(strip, ComposedCount); !why.isEmpty())
+            return fail(why);
         for (int i = 0; i < ComposedCount; ++i)
             targets[i] = tileCount + i;
     }
@@ -206,6 +217,33 @@ std::optional<WallBuilder::Result> WallBuilder::build(const QImage &strip, const
                 .arg(sources[1])
                 .arg(sources[2])
                 .arg(sources[3]);
+    return result;
+}
+
+std::optional<QImage> WallBuilder::withTilesBehind(const QImage &strip, const QList<QImage> &tiles,
+                                                   QString *error)
+{
+    const int side = strip.height();
+    QString why = whyNoTilesBehind(strip, int(tiles.size()));
+    for (const QImage &tile : tiles) {
+        if (why.isEmpty() && tile.size() != QSize(side, side))
+            why = u"A picture of %1 x %2 pixels is no tile of the strip, whose tiles are %3 x %3"_s
+                      .arg(tile.width())
+                      .arg(tile.height())
+                      .arg(side);
+    }
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    }
+    const QImage::Format format =
+        strip.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32;
+    QImage result(strip.width() + int(tiles.size()) * side, side, format);
+    copyPixels(result, {0, 0}, strip.convertToFormat(format), {0, 0}, strip.size());
+    for (qsizetype i = 0; i < tiles.size(); ++i)
+        copyPixels(result, {strip.width() + int(i) * side, 0}, tiles[i].convertToFormat(format),
+                   {0, 0}, tiles[i].size());
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -72,6 +73,11 @@ public:
     static std::optional<Result> build(const QImage &strip, const Sources &sources,
                                        QByteArrayView transparent, const IniText &text,
                                        QString *error);
+
+    // `strip` with `tiles` behind its last tile, each a square as high as the strip; nothing,
+    // with `error` set, when a tile is of another size or the strip is not whole tiles.
+    static std::optional<QImage> withTilesBehind(const QImage &strip, const QList<QImage> &tiles,
+                                                 QString *error);
 
     // The comment line that keeps the recipe in section SKIN, which the game reads past:
     // "; walls built from tiles 0 5 10 15".

@@ -282,7 +282,7 @@ TEST(WallBuilder, RefusesWhatItCanNotBuild)
         {QImage(16380, 10, QImage::Format_RGB32),
          {0, 1, 2, 3},
          {"[SKIN]"},
-         u"Twelve more tiles would make the strip 16500 pixels wide, more than the 16384 that a "
+         u"12 more tiles would make the strip 16500 pixels wide, more than the 16384 that a "
          "skin's image may be"_s},
     };
     for (const auto &c : cases) {
