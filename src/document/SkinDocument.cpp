@@ -461,8 +461,13 @@ QString SkinDocument::SaveSkin(const QString &path)
     return {};
 }
 
-// Writes the skin of `lines` and the slots to `fileName`; why it could not.
-QString SkinDocument::writeSkin(const QString &fileName, const QStringList &lines) const
+QString SkinDocument::composeSkin(QByteArray &bytes) const
+{
+    return composeSkin(lines(), bytes);
+}
+
+// The skin file of `lines` and the slots; why there is none.
+QString SkinDocument::composeSkin(const QStringList &lines, QByteArray &bytes) const
 {
     const Image_t &strip = slot(Strip);
     const Image_t &background = slot(Background);
@@ -476,9 +481,17 @@ QString SkinDocument::writeSkin(const QString &fileName, const QStringList &line
     if (const qsizetype marker = SkinText::firstBlockMarker(*fileLines); marker >= 0)
         return u"Line %1 begins like an image block, so the skin's text would end there when "
                "the skin is read again. Change the line and save again."_s.arg(marker + 1);
-    const QByteArray bytes =
-        SkinWriter::ComposeSkin(*fileLines, strip.Imbedded ? &*strip.Bitmap : nullptr,
-                                background.Imbedded ? &*background.Bitmap : nullptr);
+    bytes = SkinWriter::ComposeSkin(*fileLines, strip.Imbedded ? &*strip.Bitmap : nullptr,
+                                    background.Imbedded ? &*background.Bitmap : nullptr);
+    return {};
+}
+
+// Writes the skin of `lines` and the slots to `fileName`; why it could not.
+QString SkinDocument::writeSkin(const QString &fileName, const QStringList &lines) const
+{
+    QByteArray bytes;
+    if (const QString why = composeSkin(lines, bytes); !why.isEmpty())
+        return why;
     // A failed save never leaves a damaged skin behind: the old file stays as it was.
     if (const QString why = WriteFileAtomically(fileName, bytes); !why.isEmpty())
         return u"Can't save the skin to \"%1\": %2"_s.arg(NativePath::shown(fileName), why);

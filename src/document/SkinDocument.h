@@ -98,6 +98,9 @@ public:
     // same files from the new folder, as undoable edits. A save that fails leaves the
     // document as it was: its file, text, slots and history.
     QString SaveSkin(const QString &path);
+    // What a save to the document's own file writes, in `bytes`; why nothing can be written,
+    // as SaveSkin() tells it.
+    QString composeSkin(QByteArray &bytes) const;
 
     QString ReadSkinKey(const QString &section, const QString &key) const;
     void WriteSkinKey(const QString &section, const QString &key, const QString &value);
@@ -215,6 +218,7 @@ private:
     void checkWallSources(const std::optional<Bitmap> &before);
     void resetText(const QList<QByteArray> &lines);
     void resetText(const QStringList &lines);
+    QString composeSkin(const QStringList &lines, QByteArray &bytes) const;
     QString writeSkin(const QString &fileName, const QStringList &lines) const;
     QList<KeyChange> rebasedImageKeys(const QString &newFolder) const;
     void rebaseImageKeys(const QList<KeyChange> &keys);

@@ -111,6 +111,37 @@ bool flagged(QByteArrayView transparent, int tile)
     return tile < transparent.size() && transparent[tile] == '1';
 }
 
+// What the user should know when the sources disagree on what the game leaves out of a
+// transparent tile: a built tile takes both its transparency and its transparent colour
+// from the tile of its bottom-left quarter. Empty when they agree.
+QString transparencyWarning(const QImage &strip, const WallBuilder::Sources &sources,
+                            QByteArrayView transparent)
+{
+    const int side = strip.height();
+    auto corner = [&](int tile) {
+        return strip.pixel(tile * side, side - 1);
+    };
+    const bool flagsDiffer = std::ranges::any_of(sources, [&](int tile) {
+        return flagged(transparent, tile) != flagged(transparent, sources[0]);
+    });
+    const bool cornersDiffer =
+        std::ranges::any_of(sources, [&](int tile) { return corner(tile) != corner(sources[0]); });
+    const QString tiles =
+        u"%1, %2, %3 and %4"_s.arg(sources[0]).arg(sources[1]).arg(sources[2]).arg(sources[3]);
+    if (flagsDiffer)
+        return u"The wall tiles %1 are not all transparent or all opaque: each built wall takes "
+               "its transparency from the tile of its bottom-left quarter"_s.arg(tiles);
+    if (cornersDiffer && flagged(transparent, sources[0]))
+        return u"The wall tiles %1 are transparent with different colours, their bottom-left "
+               "pixels: each built wall leaves out the colour of the tile of its bottom-left "
+               "quarter, in all its quarters"_s.arg(tiles);
+    if (cornersDiffer)
+        return u"The wall tiles %1 have different bottom-left pixels: made transparent, each "
+               "built wall would leave out the colour of the tile of its bottom-left quarter, in "
+               "all its quarters"_s.arg(tiles);
+    return {};
+}
+
 } // namespace
 
 int WallBuilder::quarterSource(int shape, Quarter quarter)
@@ -204,19 +235,7 @@ std::optional<WallBuilder::Result> WallBuilder::build(const QImage &strip, const
         const int bottomLeft = sources[quarterSource(shapes[i], BottomLeft)];
         result.transparent[targets[i]] = flagged(transparent, bottomLeft) ? '1' : '0';
     }
-    auto differs = [&](int tile) {
-        return flagged(transparent, tile) != flagged(transparent, sources[0]) ||
-               original.pixel(tile * side, side - 1) != original.pixel(sources[0] * side, side - 1);
-    };
-    if (std::ranges::any_of(sources, differs))
-        result.warning =
-            u"The wall tiles %1, %2, %3 and %4 differ in their transparency or in their "
-            "bottom-left pixel, the colour that a transparent tile leaves out: each built wall "
-            "takes both from the tile of its bottom-left quarter, so its other quarters may show "
-            "or lose the wrong colour"_s.arg(sources[0])
-                .arg(sources[1])
-                .arg(sources[2])
-                .arg(sources[3]);
+    result.warning = transparencyWarning(original, sources, transparent);
     return result;
 }
 

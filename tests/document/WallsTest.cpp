@@ -130,7 +130,8 @@ TEST_F(Walls, BuildWritesTheWallKeysAndEmbedsTheStrip)
     QString warning;
     ASSERT_EQ(document.BuildWalls(SkinDocument::wallTiles({4, 5, 6, 7}), &warning), QString());
     EXPECT_EQ(document.lines(), textOf(Built));
-    EXPECT_TRUE(warning.startsWith(u"The wall tiles 4, 5, 6 and 7 differ"_s))
+    EXPECT_TRUE(
+        warning.startsWith(u"The wall tiles 4, 5, 6 and 7 have different bottom-left pixels"_s))
         << "each tile of the strip has a bottom-left pixel of its own";
     const Image_t &strip = document.slot(SkinDocument::Strip);
     EXPECT_EQ(document.slotText(SkinDocument::Strip), u"[IMBEDDED]"_s);

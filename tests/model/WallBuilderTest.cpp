@@ -230,27 +230,51 @@ TEST(WallBuilder, TransparencyFollowsTheBottomLeftQuarter)
     }
 }
 
+// A built tile is drawn transparent, leaving out its bottom-left colour, as the tile of its
+// bottom-left quarter is: where the sources differ in either, the other quarters may not.
 TEST(WallBuilder, WarnsWhenTheSourcesDisagreeOnTransparency)
 {
-    const Sources sources{0, 1, 2, 3};
     auto stripWithCorners = [](QRgb cornerOfD) {
-        QImage strip(16, 4, QImage::Format_RGB32);
+        QImage strip(20, 4, QImage::Format_RGB32);
         strip.fill(0xff336699);
         strip.setPixel(12, 3, cornerOfD);
         return strip;
     };
     const QImage same = stripWithCorners(0xff336699);
     const QImage otherCorner = stripWithCorners(0xffff00ff);
-    EXPECT_EQ(build(same, sources, "1111")->warning, QString());
-    EXPECT_EQ(build(same, sources, "")->warning, QString());
-    EXPECT_EQ(build(same, {0, 0, 0, 0}, "1000")->warning, QString()) << "one tile for all";
-    EXPECT_EQ(build(same, sources, "1101")->warning,
-              u"The wall tiles 0, 1, 2 and 3 differ in their transparency or in their bottom-left "
-              "pixel, the colour that a transparent tile leaves out: each built wall takes both "
-              "from the tile of its bottom-left quarter, so its other quarters may show or lose "
-              "the wrong colour"_s);
-    EXPECT_NE(build(otherCorner, sources, "1111")->warning, QString());
-    EXPECT_NE(build(otherCorner, sources, "")->warning, QString());
+    const QString notAll = u"The wall tiles 0, 1, 2 and 3 are not all transparent or all opaque: "
+                           "each built wall takes its transparency from the tile of its "
+                           "bottom-left quarter"_s;
+    const QString otherColours =
+        u"The wall tiles 0, 1, 2 and 3 are transparent with different colours, their bottom-left "
+        "pixels: each built wall leaves out the colour of the tile of its bottom-left quarter, in "
+        "all its quarters"_s;
+    const QString otherCorners =
+        u"The wall tiles 0, 1, 2 and 3 have different bottom-left pixels: made transparent, each "
+        "built wall would leave out the colour of the tile of its bottom-left quarter, in all its "
+        "quarters"_s;
+    const struct
+    {
+        const QImage &strip;
+        Sources sources;
+        QByteArray transparent;
+        QString warning;
+    } cases[] = {
+        {same, {0, 1, 2, 3}, "11110", {}},
+        {same, {0, 1, 2, 3}, "", {}},
+        {same, {0, 1, 2, 3}, "00001", {}},
+        {same, {0, 1, 2, 3}, "1101", notAll},
+        {same, {0, 1, 2, 3}, "0001", notAll},
+        {same, {0, 0, 0, 0}, "1000", {}},
+        {otherCorner, {0, 1, 2, 3}, "1111", otherColours},
+        {otherCorner, {0, 1, 2, 3}, "", otherCorners},
+        {otherCorner, {0, 1, 2, 4}, "", {}},
+        {otherCorner, {0, 1, 2, 3}, "1110", notAll},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.transparent.constData());
+        EXPECT_EQ(build(c.strip, c.sources, c.transparent)->warning, c.warning);
+    }
 }
 
 TEST(WallBuilder, RefusesWhatItCanNotBuild)
