@@ -373,7 +373,6 @@ QString SkinDocument::Reload()
     const auto before = m_slots;
     if (const QString why = OpenSkin(m_fileName); !why.isEmpty())
         return why;
-    checkWallSources(before[Strip].Bitmap);
     for (const Image_t &old : before) {
         Image_t &image = slotRef(old.Kind);
         if (old.Source.path.isEmpty() || !old.Imbedded || !image.Imbedded ||
@@ -383,6 +382,7 @@ QString SkinDocument::Reload()
         image.ConvertedFrom = old.ConvertedFrom;
         image.AlphaDropped = old.AlphaDropped;
     }
+    checkWallSources(before[Strip].Bitmap);
     return {};
 }
 
@@ -761,10 +761,20 @@ const QList<SkinFinding> &SkinDocument::Validate() const
 
 std::unique_ptr<Tarn_Skin> SkinDocument::model() const
 {
-    const Image_t &strip = slot(Strip);
+    return modelOf(lines(), slot(Strip));
+}
+
+std::unique_ptr<Tarn_Skin> SkinDocument::modelOf(const WallsPlan &plan) const
+{
+    return modelOf(plan.lines, plan.strip);
+}
+
+std::unique_ptr<Tarn_Skin> SkinDocument::modelOf(const QStringList &lines,
+                                                 const Image_t &strip) const
+{
     const Image_t &background = slot(Background);
     return std::make_unique<Tarn_Skin>(
-        SkinText::toFileLinesLossy(lines()), strip.Imbedded ? &*strip.Bitmap : nullptr,
+        SkinText::toFileLinesLossy(lines), strip.Imbedded ? &*strip.Bitmap : nullptr,
         background.Imbedded ? &*background.Bitmap : nullptr, folder(), modelName(), 0,
         [this](const QString &path) { return imageFile(path); });
 }

@@ -159,6 +159,8 @@ public:
     // A skin model of the document as it stands, of its own, from the same images as the
     // analysis's. Throws as the model does for images that can't be read.
     std::unique_ptr<Tarn_Skin> model() const;
+    // The same of the document as the plan would leave it.
+    std::unique_ptr<Tarn_Skin> modelOf(const WallsPlan &plan) const;
 
     // Tells settled() now, also when typing has not paused yet.
     void settle();
@@ -226,6 +228,7 @@ private:
     void fileChanged(const QString &path);
     bool reloadImage(Image_t &image);
     std::optional<Bitmap> imageFile(const QString &path) const;
+    std::unique_ptr<Tarn_Skin> modelOf(const QStringList &lines, const Image_t &strip) const;
     QString modelName() const;
     std::function<void(const Image_t &)> slotSetter(int kind);
 
