@@ -93,6 +93,11 @@ TEST_F(Edit, WritesWhatTheEditorsBuildMakes)
     writeFile(path(u"Wood.skn"_s), makeSkin(woodText()));
     EXPECT_EQ(both, editorsResult(u"Wood.skn"_s, {{4, 5, 6, 7}, {0, 1, 2, 3}}));
     EXPECT_NE(both, editorsResult(u"Wood.skn"_s, {{0, 1, 2, 3}, {4, 5, 6, 7}}));
+    writeFile(path(u"Wood.skn"_s), both);
+    const ProgramRun again =
+        edit({u"Wood.skn"_s, u"--walls=0,1,2,3"_s, u"-o"_s, u"Wood.skn"_s}, dir.path());
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(readFile(path(u"Wood.skn"_s)), both) << "built over the tiles of the last build";
 
     // "-" is standard output.
     const ProgramRun out = edit({u"Wood.skn"_s, u"--walls=4,5,6,7"_s, u"-o"_s, u"-"_s}, dir.path(),
