@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -164,6 +165,8 @@ QLayout *WallsDialog::createSources()
         tile->setPrefix(u"Tile "_s);
         tile->setAccessibleName(u"Tile of %1"_s.arg(letter));
         connect(tile, &QSpinBox::valueChanged, this, [this, source](int value) {
+            if (value < 0)
+                return;
             m_tiles[source] = {value, std::nullopt};
             refresh();
         });
@@ -280,6 +283,11 @@ void WallsDialog::refresh()
     m_chartBox->setFixedSize(m_plan.error.isEmpty() ? chartCell() * 4 : QSize(1, 1));
     m_boardBox->setFixedSize(m_board.isNull() ? QSize(1, 1) : shownSize(m_board));
     m_note->setText(note());
+    // What stops the build stands out.
+    QPalette notePalette = palette();
+    if (!m_plan.error.isEmpty())
+        notePalette.setColor(QPalette::WindowText, QColor(180, 0, 0));
+    m_note->setPalette(notePalette);
     m_apply->setEnabled(m_plan.error.isEmpty() && m_plan.changes);
     for (QWidget *box : {m_stripBox, m_chartBox, m_boardBox})
         box->update();
@@ -289,18 +297,20 @@ void WallsDialog::showSources()
 {
     const int shown = std::max(32, tileSide());
     for (int source = 0; source < Sources; ++source) {
+        const bool picture = m_tiles[source].picture.has_value();
         QToolButton *button = m_sourceButtons[source];
-        const QImage picture = sourcePicture(source);
         button->setIconSize(QSize(shown, shown));
-        button->setIcon(QPixmap::fromImage(
-            picture.scaled(shown, shown, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
-        const QString from = m_tiles[source].picture ? m_pictureNames[source]
-                                                     : u"tile %1"_s.arg(m_tiles[source].tile);
+        button->setIcon(QPixmap::fromImage(sourcePicture(source).scaled(
+            shown, shown, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+        const QString from =
+            picture ? m_pictureNames[source] : u"tile %1"_s.arg(m_tiles[source].tile);
         button->setText(QString::fromLatin1(SourceCaptions[source]) + u'\n' + from);
+        // A picture stands below the strip's tiles, as the box's lowest value.
         QSpinBox *box = m_tileBoxes[source];
         const QSignalBlocker quiet(box);
-        box->setRange(0, std::max(tileCount() - 1, 0));
-        box->setValue(m_tiles[source].tile);
+        box->setRange(picture ? -1 : 0, std::max(tileCount() - 1, 0));
+        box->setSpecialValueText(picture ? m_pictureNames[source] : QString());
+        box->setValue(picture ? -1 : m_tiles[source].tile);
     }
 }
 

@@ -237,6 +237,14 @@ TEST_F(BuildWalls, AWallTileFromAnImageFileGoesBehindTheStrip)
     EXPECT_TRUE(messages[1].startsWith(QDir::toNativeSeparators(docPath(u"Skins/bad.png"_s))));
     EXPECT_EQ(dialog.plan().sources, (WallBuilder::Sources{0, 0, 0, 8}));
     EXPECT_TRUE(dialog.findChild<QToolButton *>(u"SourceD"_s)->text().endsWith(u"moss.png"_s));
+    QSpinBox *tileD = dialog.findChild<QSpinBox *>(u"TileD"_s);
+    EXPECT_EQ(tileD->text(), u"moss.png"_s);
+    tileD->stepUp();
+    EXPECT_EQ(dialog.plan().sources, (WallBuilder::Sources{0, 0, 0, 0})) << "a tile instead";
+    tileD->stepDown();
+    EXPECT_EQ(dialog.plan().sources, (WallBuilder::Sources{0, 0, 0, 0}));
+    dialogs.files = {docPath(u"Skins/moss.png"_s)};
+    press(dialog, "FileD");
 
     ASSERT_EQ(main->document().BuildWalls(dialog.tiles()), QString());
     EXPECT_EQ(main->skinSlot().TileCount, 21);
