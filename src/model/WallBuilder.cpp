@@ -226,7 +226,8 @@ std::optional<WallBuilder::Result> WallBuilder::build(const QImage &strip, const
     for (int i = 0; i < ComposedCount; ++i)
         result.shapeTiles[shapes[i]] = targets[i];
 
-    // The game leaves out a tile's bottom-left colour when the tile is transparent.
+    // A built tile is transparent as the tile of its bottom-left quarter is, which also gives
+    // it its bottom-left pixel, the colour that the game then leaves out.
     const int count = width / side;
     result.transparent = transparent.first(std::min<qsizetype>(transparent.size(), count))
                              .toByteArray()
