@@ -9,8 +9,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor and checker for the skins of the p
 set(CPACK_PACKAGE_DESCRIPTION
     "An editor for the skin files (.skn) of the box-pushing puzzle game\n"
     "Tarnby: edit a skin as text, assign, embed and export its tile strip\n"
-    "and background, and switch the transparency of each tile.\n"
-    "tarnby-skin-check checks whole skin packs from the command line or in CI.")
+    "and background, switch the transparency of each tile, and build the\n"
+    "sixteen wall shapes from four drawn wall tiles.\n"
+    "tarnby-skin-check checks whole skin packs from the command line or in CI;\n"
+    "tarnby-skin-render draws a skin on a level, tarnby-skin-edit builds its walls.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)

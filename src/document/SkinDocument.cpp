@@ -5,6 +5,8 @@
 #include "document/SkinText.h"
 #include "document/TextEdit.h"
 #include "document/TextLines.h"
+#include "document/WallsText.h"
+#include "model/SkinOutline.h"
 #include "model/Tarn_Skin.h"
 #include "skin/AnsiText.h"
 #include "skin/AtomicWrite.h"
@@ -12,6 +14,7 @@
 #include "skin/FileReadError.h"
 #include "skin/ImagePath.h"
 #include "skin/ImageReaders.h"
+#include "skin/IniText.h"
 #include "skin/NativePath.h"
 #include "skin/SkinFormat.h"
 #include "skin/SkinLayout.h"
@@ -21,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -184,7 +188,7 @@ QString SkinDocument::slotText(int kind) const
 
 void SkinDocument::note(int changes)
 {
-    if (changes & ~ModifiedChange)
+    if (changes & ~(ModifiedChange | WallSourcesChange))
         ++m_revision;
     m_pending |= changes;
 }
@@ -201,6 +205,8 @@ void SkinDocument::tell(bool settles)
         emit slotChanged(Background);
     if (pending & ModifiedChange)
         emit modifiedChanged(isChanged());
+    if (pending & WallSourcesChange)
+        emit wallSourcesChanged();
     if (settles && pending)
         settle();
 }
@@ -378,6 +384,7 @@ QString SkinDocument::Reload()
         image.ConvertedFrom = old.ConvertedFrom;
         image.AlphaDropped = old.AlphaDropped;
     }
+    checkWallSources(before[Strip].Bitmap);
     return {};
 }
 
@@ -456,8 +463,13 @@ QString SkinDocument::SaveSkin(const QString &path)
     return {};
 }
 
-// Writes the skin of `lines` and the slots to `fileName`; why it could not.
-QString SkinDocument::writeSkin(const QString &fileName, const QStringList &lines) const
+QString SkinDocument::composeSkin(QByteArray &bytes) const
+{
+    return composeSkin(lines(), bytes);
+}
+
+// The skin file of `lines` and the slots; why there is none.
+QString SkinDocument::composeSkin(const QStringList &lines, QByteArray &bytes) const
 {
     const Image_t &strip = slot(Strip);
     const Image_t &background = slot(Background);
@@ -471,9 +483,17 @@ QString SkinDocument::writeSkin(const QString &fileName, const QStringList &line
     if (const qsizetype marker = SkinText::firstBlockMarker(*fileLines); marker >= 0)
         return u"Line %1 begins like an image block, so the skin's text would end there when "
                "the skin is read again. Change the line and save again."_s.arg(marker + 1);
-    const QByteArray bytes =
-        SkinWriter::ComposeSkin(*fileLines, strip.Imbedded ? &*strip.Bitmap : nullptr,
-                                background.Imbedded ? &*background.Bitmap : nullptr);
+    bytes = SkinWriter::ComposeSkin(*fileLines, strip.Imbedded ? &*strip.Bitmap : nullptr,
+                                    background.Imbedded ? &*background.Bitmap : nullptr);
+    return {};
+}
+
+// Writes the skin of `lines` and the slots to `fileName`; why it could not.
+QString SkinDocument::writeSkin(const QString &fileName, const QStringList &lines) const
+{
+    QByteArray bytes;
+    if (const QString why = composeSkin(lines, bytes); !why.isEmpty())
+        return why;
     // A failed save never leaves a damaged skin behind: the old file stays as it was.
     if (const QString why = WriteFileAtomically(fileName, bytes); !why.isEmpty())
         return u"Can't save the skin to \"%1\": %2"_s.arg(NativePath::shown(fileName), why);
@@ -530,13 +550,23 @@ void SkinDocument::SetTransparent(int tile, bool transparent)
 // The slot becomes `slot` and its key `keyValue` (deleted when empty), in one undo step.
 void SkinDocument::changeSlot(int kind, const Image_t &slot, const QString &keyValue)
 {
+    changeSlotAndText(kind, slot,
+                      SkinText::writeKey(lines(), SkinSection.toLatin1(), slot.KeyName, keyValue),
+                      u"Image"_s);
+}
+
+// The slot becomes `slot` and the text `lines`, in one undo step.
+void SkinDocument::changeSlotAndText(int kind, const Image_t &slot, const QStringList &lines,
+                                     const QString &stepName)
+{
     const OneChange change(*this);
     auto step = std::make_unique<ImageChange>(slotSetter(kind), this->slot(kind), slot);
-    // The key's edit is made first, its undo level a child of the step; typing before it
+    step->setText(stepName);
+    // The text's edit is made first, its undo level a child of the step; typing before it
     // must not take it in.
     endTextStep();
     m_keyEditOf = step.get();
-    WriteSkinKey(SkinSection, QString::fromLatin1(slot.KeyName), keyValue);
+    TextLines::replace(m_text, lines);
     m_keyEditOf = nullptr;
     m_undo.push(step.release());
 }
@@ -607,6 +637,112 @@ void SkinDocument::RemoveBackground()
     changeSlot(Background, image, {});
 }
 
+// ---- Walls
+
+SkinDocument::WallTiles SkinDocument::wallTiles(const WallBuilder::Sources &sources)
+{
+    WallTiles tiles;
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+        tiles[i].tile = sources[i];
+    return tiles;
+}
+
+SkinDocument::WallsPlan SkinDocument::planWalls(const WallTiles &tiles) const
+{
+    WallsPlan plan;
+    const Image_t &strip = slot(Strip);
+    if (!strip.Bitmap) {
+        plan.error = u"The skin has no tile strip to build the walls in"_s;
+        return plan;
+    }
+    const QStringList text = lines();
+    const IniText ini(SkinText::toFileLinesLossy(text));
+    QImage image = strip.Bitmap->image();
+    QByteArray transparent = ini.ReadString("SKIN", "Transparent", {});
+    // The pictures go behind the strip, each once, and are opaque until the artist says.
+    QList<QImage> pictures;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        plan.sources[i] = tiles[i].tile;
+        if (!tiles[i].picture)
+            continue;
+        if (!pictures.contains(*tiles[i].picture))
+            pictures.append(*tiles[i].picture);
+        plan.sources[i] = tileCountOf(*strip.Bitmap) + int(pictures.indexOf(*tiles[i].picture));
+    }
+    if (!pictures.isEmpty()) {
+        const auto wider = WallBuilder::withTilesBehind(image, pictures, &plan.error);
+        if (!wider)
+            return plan;
+        transparent = transparent.left(tileCountOf(*strip.Bitmap))
+                          .leftJustified(tileCountOf(*strip.Bitmap), '0') +
+                      QByteArray(pictures.size(), '0');
+        image = *wider;
+    }
+    const auto built = WallBuilder::build(image, plan.sources, transparent, ini, &plan.error);
+    if (!built)
+        return plan;
+    plan.warning = built->warning;
+    plan.shapeTiles = built->shapeTiles;
+    plan.lines = WallsText::write(text, built->shapeTiles, built->transparent, plan.sources);
+    // An embedded strip has no key.
+    plan.lines = SkinText::writeKey(plan.lines, "SKIN", strip.KeyName, {});
+    plan.strip = strip;
+    // Pixels that stay keep the file they were read from, byte for byte.
+    const bool samePixels = built->strip == strip.Bitmap->image();
+    if (!samePixels)
+        plan.strip.Bitmap = Bitmap(built->strip);
+    plan.strip.TileCount = tileCountOf(*plan.strip.Bitmap);
+    plan.strip.Imbedded = true;
+    plan.strip.FileName.clear();
+    forgetUnreadBlock(plan.strip);
+    plan.changes = !samePixels || !strip.Imbedded || plan.lines != text;
+    return plan;
+}
+
+QString SkinDocument::BuildWalls(const WallTiles &tiles, QString *warning)
+{
+    const WallsPlan plan = planWalls(tiles);
+    if (!plan.error.isEmpty())
+        return plan.error;
+    if (warning)
+        *warning = plan.warning;
+    if (plan.changes)
+        changeSlotAndText(Strip, plan.strip, plan.lines, u"Build walls"_s);
+    return {};
+}
+
+std::optional<WallBuilder::Sources> SkinDocument::wallRecipe() const
+{
+    const SkinOutline &outline = analysis().outline();
+    const int line = WallBuilder::recipeLineNumber(outline);
+    return line ? WallBuilder::readRecipe(outline.lineText(line)) : std::nullopt;
+}
+
+// Tells wallSourcesChanged() when the strip, `before` it was read again, had other pixels
+// in a tile that the walls' recipe builds from, or another number of tiles, and a rebuild
+// would change the skin.
+void SkinDocument::checkWallSources(const std::optional<Bitmap> &before)
+{
+    const Image_t &strip = slot(Strip);
+    if (!before || !strip.Bitmap || before->image().cacheKey() == strip.Bitmap->image().cacheKey())
+        return;
+    const auto recipe = wallRecipe();
+    if (!recipe)
+        return;
+    auto tileOf = [](const Bitmap &bitmap, int tile) {
+        const int side = bitmap.height();
+        return bitmap.image()
+            .copy(tile * side, 0, side, side)
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const bool changed = tileCountOf(*before) != tileCountOf(*strip.Bitmap) ||
+                         std::ranges::any_of(*recipe, [&](int tile) {
+                             return tileOf(*before, tile) != tileOf(*strip.Bitmap, tile);
+                         });
+    if (changed && planWalls(wallTiles(*recipe)).changes)
+        note(WallSourcesChange);
+}
+
 // ---- Analysis
 
 const SkinAnalysis &SkinDocument::analysis() const
@@ -627,10 +763,20 @@ const QList<SkinFinding> &SkinDocument::Validate() const
 
 std::unique_ptr<Tarn_Skin> SkinDocument::model() const
 {
-    const Image_t &strip = slot(Strip);
+    return modelOf(lines(), slot(Strip));
+}
+
+std::unique_ptr<Tarn_Skin> SkinDocument::modelOf(const WallsPlan &plan) const
+{
+    return modelOf(plan.lines, plan.strip);
+}
+
+std::unique_ptr<Tarn_Skin> SkinDocument::modelOf(const QStringList &lines,
+                                                 const Image_t &strip) const
+{
     const Image_t &background = slot(Background);
     return std::make_unique<Tarn_Skin>(
-        SkinText::toFileLinesLossy(lines()), strip.Imbedded ? &*strip.Bitmap : nullptr,
+        SkinText::toFileLinesLossy(lines), strip.Imbedded ? &*strip.Bitmap : nullptr,
         background.Imbedded ? &*background.Bitmap : nullptr, folder(), modelName(), 0,
         [this](const QString &path) { return imageFile(path); });
 }
@@ -680,6 +826,7 @@ void SkinDocument::fileChanged(const QString &path)
         return;
     }
     const OneChange change(*this);
+    const std::optional<Bitmap> strip = slot(Strip).Bitmap;
     for (const int kind : {Strip, Background}) {
         Image_t image = slot(kind);
         if (image.Source.path != path || !reloadImage(image))
@@ -690,6 +837,8 @@ void SkinDocument::fileChanged(const QString &path)
             m_undo.push(new SlotChange(slotSetter(kind), slot(kind), image));
         else
             setSlot(kind, image);
+        if (kind == Strip)
+            checkWallSources(strip);
     }
 }
 

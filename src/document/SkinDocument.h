@@ -4,6 +4,7 @@
 #include "document/FileWatcher.h"
 #include "document/Image_t.h"
 #include "model/SkinFinding.h"
+#include "model/WallBuilder.h"
 #include "skin/ImageImport.h"
 
 #include <QObject>
@@ -97,6 +98,9 @@ public:
     // same files from the new folder, as undoable edits. A save that fails leaves the
     // document as it was: its file, text, slots and history.
     QString SaveSkin(const QString &path);
+    // What a save to the document's own file writes, in `bytes`; why nothing can be written,
+    // as SaveSkin() tells it.
+    QString composeSkin(QByteArray &bytes) const;
 
     QString ReadSkinKey(const QString &section, const QString &key) const;
     void WriteSkinKey(const QString &section, const QString &key, const QString &value);
@@ -112,6 +116,38 @@ public:
     QString ExportImage(int kind, const QString &path);
     void RemoveBackground();
 
+    // A tile that the walls are built from: a tile of the strip, or the picture of a tile,
+    // which goes behind the strip first.
+    struct WallTile
+    {
+        int tile = 0;
+        std::optional<QImage> picture;
+    };
+    using WallTiles = std::array<WallTile, WallBuilder::SourceCount>;
+    static WallTiles wallTiles(const WallBuilder::Sources &sources);
+
+    // What building the walls from A to D (WallBuilder) would make of the document.
+    struct WallsPlan
+    {
+        QString error;   // why they can't be built; nothing else is set then
+        QString warning; // what the user should know of the built tiles
+        Image_t strip;   // the strip's slot, embedded
+        QStringList lines;
+        WallBuilder::Sources sources{}; // A to D in that strip
+        std::array<int, WallBuilder::ShapeCount> shapeTiles{};
+        bool changes = false; // the document would change
+    };
+    WallsPlan planWalls(const WallTiles &tiles) const;
+
+    // Builds the walls as planWalls() plans them, in one step of the history: the strip,
+    // which becomes embedded (an external file is never changed) and still follows the file
+    // it came from, and the text's keys. Nothing when nothing would change. Returns why the
+    // walls can't be built, and then nothing changes; `warning` receives the plan's.
+    QString BuildWalls(const WallTiles &tiles, QString *warning = nullptr);
+    // The tiles that the walls were last built from, as the text keeps them; none when it
+    // keeps no recipe.
+    std::optional<WallBuilder::Sources> wallRecipe() const;
+
     // Counts the changes of the text, the slots and the file name.
     quint64 revision() const { return m_revision; }
     // What the views show of the document as it stands, worked out when first asked for
@@ -123,6 +159,8 @@ public:
     // A skin model of the document as it stands, of its own, from the same images as the
     // analysis's. Throws as the model does for images that can't be read.
     std::unique_ptr<Tarn_Skin> model() const;
+    // The same of the document as the plan would leave it.
+    std::unique_ptr<Tarn_Skin> modelOf(const WallsPlan &plan) const;
 
     // Tells settled() now, also when typing has not paused yet.
     void settle();
@@ -142,6 +180,9 @@ public:
     Q_SIGNAL void settled();
     // Another program has changed the document's file since it was opened or saved.
     Q_SIGNAL void fileChangedOnDisk();
+    // The strip was read again from its file, its tiles that the walls' recipe builds from,
+    // or the number of its tiles, changed, and a rebuild would change the skin.
+    Q_SIGNAL void wallSourcesChanged();
 
 private:
     class OneChange;
@@ -153,7 +194,8 @@ private:
         ModifiedChange = 2,
         StripChange = 4,
         BackgroundChange = 8,
-        ContentChange = 16 // of anything that the analysis reads
+        ContentChange = 16, // of anything that the analysis reads
+        WallSourcesChange = 32
     };
 
     // An external image's key as it must read from another folder.
@@ -173,8 +215,12 @@ private:
     void setFileName(const QString &fileName);
     void endTextStep();
     void changeSlot(int kind, const Image_t &slot, const QString &keyValue);
+    void changeSlotAndText(int kind, const Image_t &slot, const QStringList &lines,
+                           const QString &stepName);
+    void checkWallSources(const std::optional<Bitmap> &before);
     void resetText(const QList<QByteArray> &lines);
     void resetText(const QStringList &lines);
+    QString composeSkin(const QStringList &lines, QByteArray &bytes) const;
     QString writeSkin(const QString &fileName, const QStringList &lines) const;
     QList<KeyChange> rebasedImageKeys(const QString &newFolder) const;
     void rebaseImageKeys(const QList<KeyChange> &keys);
@@ -182,6 +228,7 @@ private:
     void fileChanged(const QString &path);
     bool reloadImage(Image_t &image);
     std::optional<Bitmap> imageFile(const QString &path) const;
+    std::unique_ptr<Tarn_Skin> modelOf(const QStringList &lines, const Image_t &strip) const;
     QString modelName() const;
     std::function<void(const Image_t &)> slotSetter(int kind);
 

@@ -20,6 +20,7 @@ public:
     // Follows the document from now on. Until then it shows nothing and checks nothing, so
     // that the window's first paint, which shows the text, comes before the first check.
     void start();
+    bool started() const { return m_started; }
 
     const FindingsModel &rows() const { return m_rows; }
 

@@ -11,6 +11,8 @@
 #include "editor/SkinFileReloader.h"
 #include "editor/SkinHighlighter.h"
 #include "editor/SlotIcons.h"
+#include "editor/WallsDialog.h"
+#include "editor/WallsRebuildOffer.h"
 #include "editor/WindowGeometry.h"
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
@@ -74,6 +76,10 @@ TMain::TMain(const Environment &environment)
     connect(&Doc.undoStack(), &QUndoStack::canUndoChanged, Undo1, &QAction::setEnabled);
     connect(&Doc.undoStack(), &QUndoStack::canRedoChanged, Redo1, &QAction::setEnabled);
     new SkinFileReloader(*this, Doc, Dialogs, *Edit);
+    new WallsRebuildOffer(*this, Doc, Dialogs,
+                          [this] { guarded([this] { RebuildWallsClick(); }); });
+    // Rebuild walls follows the recipe in the text.
+    connect(&Doc, &SkinDocument::settled, this, &TMain::UpdateCommands);
     auto *drops = new DropHandler(
         *this,
         {{Label2, SkinFile, AssSkin, ImbedSkin, ExportSkin},
@@ -277,6 +283,13 @@ void TMain::createMenus()
               "Check the validity of the skin", Help::Validate, &TMain::Validate1Click},
              {&TMain::Preview1, "Preview1", "Preview ...", "Ctrl+P",
               "Show the skin on a level and play it", Help::Preview, &TMain::PreviewClick},
+             {nullptr, "N3", nullptr, nullptr, nullptr, 0, nullptr},
+             {&TMain::BuildWalls1, "BuildWalls1", "Build walls ...", "",
+              "Build the sixteen wall shapes from four wall tiles", Help::BuildWalls,
+              &TMain::BuildWallsClick},
+             {&TMain::RebuildWalls1, "RebuildWalls1", "Rebuild walls", "",
+              "Build the walls again from the tiles they were built from", Help::BuildWalls,
+              &TMain::RebuildWallsClick},
          }},
         {"Help1",
          "&Help",
@@ -408,6 +421,7 @@ void TMain::FormShow()
     whenOnScreen([this] {
         new SkinHighlighter(*Edit);
         Status->start();
+        UpdateCommands();
     });
     const AutoRecovery::Orphans orphans = Recovery->orphans();
     if (!orphans.isEmpty()) {
@@ -553,6 +567,10 @@ void TMain::UpdateCommands()
     ImbedBack_m->setEnabled(back.imbed);
     ExportBack_m->setEnabled(back.exportImage);
     RemoveBack_m->setEnabled(back.remove);
+    const bool tiles = strip.Bitmap && strip.TileCount > 0;
+    BuildWalls1->setEnabled(tiles);
+    // The recipe is the analysis's to find, which waits for the window to be on the screen.
+    RebuildWalls1->setEnabled(tiles && Status->started() && Doc.wallRecipe());
     Undo1->setEnabled(Doc.undoStack().canUndo());
     Redo1->setEnabled(Doc.undoStack().canRedo());
 }
@@ -762,6 +780,31 @@ void TMain::PreviewClick()
         Preview->setSavedGeometry(WindowGeometry::load(Preview->objectName()));
     }
     Preview->ShowPreview();
+}
+
+// ---- Walls
+
+void TMain::BuildWallsClick()
+{
+    WallsDialog dialog(
+        Doc, Dialogs, [this] { ShowHelpItem(HelpContexts::BuildWalls); }, this);
+    if (dialog.exec() == QDialog::Accepted)
+        buildWalls(dialog.tiles());
+}
+
+void TMain::RebuildWallsClick()
+{
+    if (const auto recipe = Doc.wallRecipe())
+        buildWalls(SkinDocument::wallTiles(*recipe));
+}
+
+void TMain::buildWalls(const SkinDocument::WallTiles &tiles)
+{
+    QString warning;
+    if (const QString why = Doc.BuildWalls(tiles, &warning); !why.isEmpty())
+        error(why);
+    else
+        statusBar()->showMessage(warning.isEmpty() ? u"The walls are built"_s : warning);
 }
 
 // ---- Image commands

@@ -91,6 +91,8 @@ public:
     void RemoveBack_mClick();
     void Validate1Click();
     void PreviewClick();
+    void BuildWallsClick();
+    void RebuildWallsClick();
 
     void ShowImages();
     void AssignImage(int kind);
@@ -142,6 +144,8 @@ private:
     void UpdateCaption();
     void UpdateCommands();
     void showTextContextMenu(const QPoint &at);
+
+    void buildWalls(const SkinDocument::WallTiles &tiles);
 
     bool titledForImages();
     void assignFile(int kind, const QString &path);
@@ -209,6 +213,8 @@ private:
     QAction *RemoveBack_m;
     QAction *Validate1;
     QAction *Preview1;
+    QAction *BuildWalls1;
+    QAction *RebuildWalls1;
     QAction *Content1;
     QAction *About1;
 

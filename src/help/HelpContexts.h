@@ -21,6 +21,7 @@
     TOPIC(ExportSkin, 4204, "skin-export.htm")                                                     \
     TOPIC(Validate, 4205, "skin-validate.htm")                                                     \
     TOPIC(Preview, 4206, "skin-preview.htm")                                                       \
+    TOPIC(BuildWalls, 4207, "skin-build-walls.htm")                                                \
     TOPIC(HelpMenu, 4300, "help-menu.htm")                                                         \
     TOPIC(Content, 4301, "help-content.htm")                                                       \
     TOPIC(About, 4302, "help-about.htm")
