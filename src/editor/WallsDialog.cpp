@@ -126,6 +126,10 @@ WallsDialog::WallsDialog(SkinDocument &document, UserDialogs &dialogs,
 
     m_note->setObjectName(u"Note"_s);
     m_note->setWordWrap(true);
+    // Room for a warning of a few lines from the start: a wrapped label that grows later
+    // would not make the dialog grow, and would run over the board.
+    m_note->setMinimumHeight(4 * m_note->fontMetrics().lineSpacing());
+    m_note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_note);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
