@@ -12,7 +12,7 @@ namespace WallsText {
 
 namespace {
 
-constexpr QByteArrayView Skin = SkinKeys::SkinSection;
+const QByteArrayView Skin = SkinKeys::SkinSection;
 
 void setKey(QStringList &lines, QByteArrayView key, const QString &value)
 {
