@@ -52,9 +52,9 @@ QList<SkinFinding> SkinAnalysis::findingsOf(const std::array<Image_t, 2> &imageS
         // A save writes the strip's block right behind the text; one that could not be read
         // stays where it was in the opened file.
         const Image_t &strip = imageSlots[0];
-        const int marker = strip.Imbedded                   ? end + 1
-                           : !strip.UnreadProblem.isEmpty() ? end + strip.UnreadLine
-                                                            : 0;
+        const int marker = strip.Imbedded      ? end + 1
+                           : strip.UnreadBlock ? end + strip.UnreadLine
+                                               : 0;
         findings = SkinFindings::report(*m_model, m_outline, marker);
     } else {
         // An external image that is broken is a finding like any other, on its key.

@@ -132,6 +132,17 @@ TEST_F(Findings, AMessageOnTheEmbeddedStripGoesToTheEndOfTheText)
     EXPECT_EQ(edit()->textCursor().position(), edit()->document()->characterCount() - 1);
 }
 
+// A block that no line ends holds nothing the game reads; its findings stand on its marker.
+TEST_F(Findings, ABlockWithoutEndIsFoundOnItsMarker)
+{
+    QByteArray skin = makeSkin(validSkinText(), makeStripBmp(4, 8));
+    skin.chop(QByteArray("[END]\r\n").size());
+    start({writeSkin(u"Open.skn"_s, skin)});
+    EXPECT_EQ(rows(), (QStringList{u"11: No imbedded or external image"_s,
+                                   u"11: The file holds image data that could not be read; saving "
+                                   "the skin drops it"_s}));
+}
+
 TEST(FindingColors, ReadOnLightAndDarkLists)
 {
     // WCAG's contrast ratio of two colours.
