@@ -154,7 +154,8 @@ void TMain::createComponents()
     Status = new FindingsList(Doc, *Edit, Splitter1);
     Status->setObjectName(u"Status"_s);
     Splitter1->setStretchFactor(0, 1);
-    Splitter1->setSizes({265, 76});
+    // Room for about eight findings; the text takes the rest.
+    Splitter1->setSizes({265, 8 * (Status->fontMetrics().height() + 4) + 2 * Status->frameWidth()});
     panelLayout->addWidget(Splitter1);
     layout->addWidget(Panel1, 1);
     setCentralWidget(central);
@@ -168,6 +169,7 @@ void TMain::createComponents()
     setMinimumSize(440, 360);
     resize(DefaultSize);
     WindowGeometry::restore(*this);
+    WindowGeometry::restore(*Splitter1);
 }
 
 QAction *TMain::addCommand(QMenu *menu, const char *name, const QString &caption,
@@ -492,6 +494,7 @@ void TMain::closeEvent(QCloseEvent *event)
     event->accept();
     Recovery->discard();
     WindowGeometry::save(*this);
+    WindowGeometry::save(*Splitter1);
     for (ViewerWindow *viewer :
          std::initializer_list<ViewerWindow *>{ImgViewer.get(), BGView.get(), Preview}) {
         if (viewer && viewer->placed())

@@ -3,6 +3,7 @@
 #include "editor/EditorSettings.h"
 
 #include <QSettings>
+#include <QSplitter>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -30,4 +31,15 @@ void WindowGeometry::restore(QWidget &window)
 {
     if (const QByteArray geometry = load(window.objectName()); !geometry.isEmpty())
         window.restoreGeometry(geometry);
+}
+
+void WindowGeometry::save(const QSplitter &splitter)
+{
+    EditorSettings::open()->setValue(keyOf(splitter.objectName()), splitter.saveState());
+}
+
+void WindowGeometry::restore(QSplitter &splitter)
+{
+    if (const QByteArray state = load(splitter.objectName()); !state.isEmpty())
+        splitter.restoreState(state);
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QScreen>
 #include <QSettings>
+#include <QSplitter>
 
 using namespace Qt::StringLiterals;
 
@@ -60,6 +61,20 @@ TEST_F(Geometry, TheWindowsComeBackWhereTheUserLeftThem)
     EXPECT_EQ(imgViewer()->frameGeometry().right(), screen.right());
     EXPECT_EQ(imgViewer()->geometry().top(), screen.top() + 40);
     EXPECT_EQ(imgViewer()->size(), QSize(420, 180));
+}
+
+// The findings list has room for about eight rows, and keeps the room the user gives it.
+TEST_F(Geometry, TheFindingsListShowsEightRowsAndKeepsItsSplitter)
+{
+    start();
+    const int row = findings()->fontMetrics().height();
+    EXPECT_GE(findings()->viewport()->height(), 8 * row);
+    auto *splitter = main->findChild<QSplitter *>(u"Splitter1"_s);
+    splitter->setSizes({200, 250});
+    const QList<int> sizes = splitter->sizes();
+    closeWindow();
+    start();
+    EXPECT_EQ(main->findChild<QSplitter *>(u"Splitter1"_s)->sizes(), sizes);
 }
 
 TEST_F(Geometry, AWindowWithoutAPlaceOfItsOwnStartsAsBefore)
