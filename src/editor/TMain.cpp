@@ -604,12 +604,29 @@ void TMain::showTextContextMenu(const QPoint &at)
 
 void TMain::Undo1Click()
 {
-    Doc.undoStack().undo();
+    stepThroughHistory(&QUndoStack::undo);
 }
 
 void TMain::Redo1Click()
 {
-    Doc.undoStack().redo();
+    stepThroughHistory(&QUndoStack::redo);
+}
+
+// An image that a step brings back shows in its viewer, as the command that gave it did;
+// one that a step takes away hides its viewer, as the viewers do themselves.
+void TMain::stepThroughHistory(void (QUndoStack::*step)())
+{
+    auto keyOf = [this](int kind) {
+        const Image_t &slot = Doc.slot(kind);
+        return slot.Bitmap ? slot.Bitmap->image().cacheKey() : 0;
+    };
+    const qint64 strip = keyOf(SkinDocument::Strip);
+    const qint64 background = keyOf(SkinDocument::Background);
+    (Doc.undoStack().*step)();
+    if (keyOf(SkinDocument::Strip) != strip && skinSlot().Bitmap)
+        imgViewer().ShowStrip();
+    if (keyOf(SkinDocument::Background) != background && backgroundSlot().Bitmap)
+        showBackground();
 }
 
 // ---- File commands

@@ -140,6 +140,7 @@ private:
     QString readSkin(const QString &path);
     bool opened(const QString &why);
     void showSlot(int kind);
+    void stepThroughHistory(void (QUndoStack::*step)());
     void showBackground();
     void UpdateCaption();
     void UpdateCommands();

@@ -119,6 +119,11 @@ TEST_F(ImageCommands, RemoveEmbeddedBackground)
     EXPECT_FALSE(bgView()->isVisible());
     EXPECT_TRUE(main->isChanged()) << "the text is rewritten although it had no key";
     EXPECT_FALSE(enabled("RemoveBack_m"));
+    trigger("Undo1");
+    EXPECT_TRUE(bgView()->isVisible()) << "the undo brings the background back into view";
+    EXPECT_EQ(box("BackGFile"), u"[IMBEDDED]"_s);
+    trigger("Redo1");
+    EXPECT_FALSE(bgView()->isVisible());
     trigger("Save1");
     EXPECT_EQ(readFile(docPath(u"Skins/Wood.skn"_s)), makeSkin(validSkinText(), Strip))
         << "the whole text and the strip stay";
