@@ -133,4 +133,46 @@ void BM_TypingPause(benchmark::State &state)
 }
 BENCHMARK(BM_TypingPause)->Unit(benchmark::kMicrosecond);
 
+// A 100 x 100 level: a walled room of floor with the man in its middle.
+QByteArray largeRoom()
+{
+    QByteArray rows;
+    for (int y = 0; y < 100; ++y) {
+        QByteArray row(100, y == 0 || y == 99 ? '#' : ' ');
+        row[0] = row[99] = '#';
+        if (y == 50)
+            row[50] = '@';
+        rows += row + '\n';
+    }
+    return rows;
+}
+
+// A step of the man and the step back on the shown preview of a 100 x 100 board at 32
+// pixels a square, the screen updated: what a held arrow key costs; to be read against a
+// frame of the screen (16 ms).
+void BM_PreviewMove(benchmark::State &state)
+{
+    application();
+    SkinDocument document;
+    document.OpenSkin(largeSkinPath());
+    TPreview preview(document, QString(), {}, nullptr);
+    const QTemporaryDir folder;
+    const QString level = folder.filePath(QStringLiteral("large.txt"));
+    QFile file(level);
+    file.open(QIODevice::WriteOnly);
+    file.write(largeRoom());
+    file.close();
+    preview.OpenLevelFile(level);
+    preview.SetTileSize(32);
+    preview.ShowPreview();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        preview.Move(Tarn_Skin::Right);
+        QCoreApplication::processEvents();
+        preview.Move(Tarn_Skin::Left);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PreviewMove)->Unit(benchmark::kMicrosecond);
+
 } // namespace

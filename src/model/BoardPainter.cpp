@@ -4,6 +4,7 @@
 #include "model/Tarn_Skin.h"
 
 #include <QPainter>
+#include <QRegion>
 
 QImage BoardPainter::paint(Tarn_Skin &skin, const Board &board)
 {
@@ -18,6 +19,36 @@ QImage BoardPainter::paint(Tarn_Skin &skin, const Board &board)
     }
     drawWallTops(painter, skin, board);
     return image;
+}
+
+// A move or its undo changes only squares beside the man: the pack he pushed stood beside
+// him, and stands beside him.
+QRegion BoardPainter::repaintMove(QImage &image, Tarn_Skin &skin, const Board &board,
+                                  QPoint manBefore)
+{
+    const int size = skin.tileSize();
+    const Level &level = board.level();
+    QList<QPoint> squares;
+    QRegion region;
+    for (const QPoint centre : {manBefore, board.man()}) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint at = centre + QPoint(dx, dy);
+                if (at.x() < 0 || at.y() < 0 || at.x() >= level.width() ||
+                    at.y() >= level.height() || squares.contains(at))
+                    continue;
+                squares.append(at);
+                region += QRect(at * size, QSize(size, size));
+            }
+        }
+    }
+    QPainter painter(&image);
+    painter.setClipRegion(region);
+    drawBackground(painter, skin, QSize(level.width(), level.height()) * size);
+    for (const QPoint at : squares)
+        drawSquare(painter, skin, board, at);
+    drawWallTops(painter, skin, board);
+    return region;
 }
 
 void BoardPainter::drawBackground(QPainter &painter, const Tarn_Skin &skin, QSize size)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
+#include <QRegion>
 
 class Bitmap;
 class Board;
@@ -24,6 +26,12 @@ public:
     static constexpr QRgb NeutralColor = 0xff808080;
 
     static QImage paint(Tarn_Skin &skin, const Board &board);
+    // Draws anew in `image`, the picture of `board` before its last move or its undo, what
+    // that changed, so that it is what paint() draws now: the squares beside the man where
+    // he stood (`manBefore`) and where he stands, with what lies over them. Returns the
+    // area drawn.
+    static QRegion repaintMove(QImage &image, Tarn_Skin &skin, const Board &board,
+                               QPoint manBefore);
 
     // `tile` at `at`, hatched when there is none.
     static void drawTile(QPainter &painter, QPoint at, int size, const Bitmap *tile);

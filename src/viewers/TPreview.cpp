@@ -366,14 +366,27 @@ void TPreview::showLevel(int index)
 
 void TPreview::Move(int direction)
 {
+    const QPoint before = Play ? Play->man() : QPoint();
     if (Play && Play->move(direction))
-        redraw();
+        redrawAround(before);
 }
 
 void TPreview::UndoMove()
 {
+    const QPoint before = Play ? Play->man() : QPoint();
     if (Play && Play->undo())
+        redrawAround(before);
+}
+
+// Only what the move changed is drawn again, which keeps a held key smooth on a large board.
+void TPreview::redrawAround(QPoint before)
+{
+    if (!skinDrawable() || Picture.isNull()) {
         redraw();
+        return;
+    }
+    PB->update(BoardPainter::repaintMove(Picture, *Skin, *Play, before));
+    updateStatus();
 }
 
 void TPreview::Restart()

@@ -90,6 +90,7 @@ private:
     void rebuildTiles();
     void rebuildExtras();
     void redraw();
+    void redrawAround(QPoint before);
     void showLevel(int index);
     void updateStatus();
     void updateLayout();

@@ -260,6 +260,37 @@ TEST(BoardPainter, TheMansPoseFollowsTheMovesWithTheSkinsFallback)
     }
 }
 
+// After every move and undo, drawing only what the move changed gives the picture that a
+// whole drawing gives: pushes, poses, transparent tiles over a background, wall tops.
+TEST(BoardPainter, AMoveRedrawnAloneIsTheWholeDrawing)
+{
+    const QByteArray background =
+        makeBmp(24, 20, [](int x, int y) { return qRgb(x * 9, y * 11, 77); });
+    auto skin = skinOf(roleKeys({"Man=5", "Man_Goal=6", "Push_Right=9", "Wall_Top=31",
+                                 "Wall_Top_X=5", "Wall_Top_Y=12", "Transparent=0000011"}),
+                       stripBmp({5, 6}), background);
+    skin->BuildTiles(Side, false);
+    // The wall tops of the two rows of walls reach down over the squares the man walks.
+    Board board = boardOf("#######\n#######\n#@ $ .#\n#######\n");
+    QImage picture = BoardPainter::paint(*skin, board);
+    const struct Step
+    {
+        bool undo;
+        int direction;
+    } steps[] = {{false, 1}, {false, 1}, {false, 1}, {false, 2}, {true, 0},
+                 {true, 0},  {false, 3}, {false, 1}, {false, 1}, {true, 0}};
+    for (const Step &step : steps) {
+        const QPoint before = board.man();
+        const bool moved = step.undo ? board.undo() : board.move(step.direction);
+        if (!moved)
+            continue;
+        BoardPainter::repaintMove(picture, *skin, board, before);
+        EXPECT_EQ(picture, BoardPainter::paint(*skin, board))
+            << (step.undo ? "undo" : "move") << " to " << board.man().x() << "," << board.man().y();
+    }
+    EXPECT_EQ(board.moveCount(), 3);
+}
+
 TEST(BoardPainter, ARoleWithoutATileIsHatched)
 {
     QList<QByteArray> keys = roleKeys({"Man=5"});
