@@ -9,6 +9,7 @@
 #include "model/Tarn_Skin.h"
 #include "skin/NativePath.h"
 #include "viewers/PaintBox.h"
+#include "viewers/ViewerGeometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +17,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -99,13 +102,20 @@ void TPreview::createControls()
     row->addWidget(save);
     layout->addLayout(row);
 
-    PB = new PaintBox(content(),
+    PB = new PaintBox(nullptr,
                       [this](QPainter &p, const QRect &) { p.drawImage(QPoint(0, 0), Picture); });
     PB->setObjectName(u"PB"_s);
     PB->setFocusPolicy(Qt::StrongFocus);
     PB->installEventFilter(this);
     content()->installEventFilter(this);
-    layout->addWidget(PB, 0, Qt::AlignLeft | Qt::AlignTop);
+    // A board larger than the screen scrolls in here; the controls and the messages stay.
+    BoardArea = new QScrollArea(content());
+    BoardArea->setObjectName(u"BoardArea"_s);
+    BoardArea->setFrameShape(QFrame::NoFrame);
+    BoardArea->setFocusPolicy(Qt::NoFocus);
+    BoardArea->setWidget(PB);
+    BoardArea->viewport()->installEventFilter(this);
+    layout->addWidget(BoardArea, 0, Qt::AlignLeft | Qt::AlignTop);
     Status = new QLabel(content());
     Status->setObjectName(u"Status"_s);
     Messages = new QLabel(content());
@@ -306,12 +316,23 @@ void TPreview::redraw()
     PB->update();
     updateStatus();
     // The window grows and shrinks with the picture and the messages under it.
-    if (isVisible() && content()->layout()->sizeHint() != ShownSize)
+    if (isVisible() && (PB->size() != ShownPicture || content()->layout()->sizeHint() != ShownSize))
         updateLayout();
 }
 
+// The board takes what the screen leaves beside the controls and the messages, and
+// scrolls beyond.
 void TPreview::updateLayout()
 {
+    ShownPicture = PB->size();
+    BoardArea->setFixedSize(ShownPicture);
+    const QSize whole = content()->layout()->sizeHint();
+    const QSize room = roomOnScreen();
+    const QMargins margins = content()->layout()->contentsMargins();
+    const QSize boardRoom(room.width() - margins.left() - margins.right(),
+                          room.height() - (whole.height() - ShownPicture.height()));
+    BoardArea->setFixedSize(ViewerGeometry::clientSize(
+        ShownPicture, boardRoom, style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
     ShownSize = content()->layout()->sizeHint();
     showContent(ShownSize);
 }

@@ -15,6 +15,7 @@ class PaintBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QSpinBox;
 class SkinDocument;
 class Tarn_Skin;
@@ -112,8 +113,9 @@ private:
     QImage BlendRow; // null when not shown
     QImage Poses;
     QImage Picture;
-    bool Stale = true; // the document has settled since the picture was drawn
-    QSize ShownSize;   // of the content, as last laid out
+    bool Stale = true;  // the document has settled since the picture was drawn
+    QSize ShownSize;    // of the content, as last laid out
+    QSize ShownPicture; // the board's picture then
     WheelZoom Wheel;
 
     QComboBox *LevelBox;
@@ -121,6 +123,7 @@ private:
     QSpinBox *BlendBox;
     QCheckBox *PosesBox;
     PaintBox *PB;
+    QScrollArea *BoardArea;
     QLabel *Status;
     QLabel *Messages;
 };

@@ -83,7 +83,10 @@ void ViewerWindow::showContent(QSize size)
         // The client area: before the first show the frame is not known to the window.
         const QRect restored = geometry();
         const QPoint place = ViewerGeometry::withinScreen(restored.marginsAdded(frame), screen);
+        m_moving = true;
         setGeometry(QRect(place + QPoint(frame.left(), frame.top()), restored.size()));
+        m_moving = false;
+        m_home = pos();
         show();
         return;
     }
@@ -93,11 +96,27 @@ void ViewerWindow::showContent(QSize size)
     const QSize frameSize = client.grownBy(frame);
     if (!m_placed && parentWidget()) {
         m_placed = true;
-        move(placeFrame(frameSize));
-    } else {
-        move(ViewerGeometry::withinScreen(QRect(pos(), frameSize), screen));
+        m_home = placeFrame(frameSize);
+    } else if (!m_placed) {
+        m_home = pos();
     }
+    moveHome(ViewerGeometry::withinScreen(QRect(m_home, frameSize), screen));
     show();
+}
+
+void ViewerWindow::moveHome(QPoint place)
+{
+    m_moving = true;
+    move(place);
+    m_moving = false;
+}
+
+// Where the user puts the window is its place from then on.
+void ViewerWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!m_moving && isVisible())
+        m_home = pos();
 }
 
 QSize ViewerWindow::roomOnScreen() const

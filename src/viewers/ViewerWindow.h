@@ -27,7 +27,10 @@ public:
 protected:
     // Gives the content `size` and the window the same client size, with scroll bars
     // where the screen allows no more; places the window within the screen and shows it.
+    // A window that had to move to fit goes back to its place once it fits there again.
     void showContent(QSize size);
+
+    void moveEvent(QMoveEvent *event) override;
 
     // The largest client area that fits on the screen.
     QSize roomOnScreen() const;
@@ -36,10 +39,13 @@ private:
     QRect screenArea() const;
     QMargins frameMargins() const;
     QPoint placeFrame(QSize frame) const;
+    void moveHome(QPoint place);
 
     QScrollArea *m_scroll;
     QWidget *m_content;
     double m_placeDown;
     bool m_placed = false;
+    QPoint m_home;         // where the window was placed, by the user or at first
+    bool m_moving = false; // the window moves itself
     QByteArray m_saved;
 };

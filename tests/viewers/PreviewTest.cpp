@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -207,6 +208,35 @@ TEST_F(Preview, OpensLevelFilesAndKeepsItsLevelOnABadOne)
     EXPECT_EQ(chooser->currentText(), u"Mine"_s);
     preview->ChooseLevel(1);
     EXPECT_EQ(preview->windowTitle(), u"Preview - Cross roads"_s);
+}
+
+// A board larger than the screen scrolls inside a window that stays on the screen with its
+// controls in view; zoomed back, the window is where it was.
+TEST_F(Preview, ALargeBoardScrollsAndTheWindowComesBackAfterZooming)
+{
+    QByteArray rows = QByteArray(100, '#') + '\n';
+    for (int y = 1; y < 99; ++y)
+        rows += '#' + QByteArray(98, y == 50 ? '$' : ' ') + "#\n";
+    rows += QByteArray(100, '#') + '\n';
+    rows[150] = '@';
+    writeFile(path(u"large.txt"_s), rows);
+    ASSERT_TRUE(preview->OpenLevelFile(path(u"large.txt"_s)));
+    preview->SetTileSize(TPreview::MinTileSize);
+    QCoreApplication::processEvents();
+    const QPoint home = preview->pos();
+    preview->SetTileSize(TPreview::MaxTileSize);
+    QCoreApplication::processEvents();
+    const QRect screen = preview->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(preview->frameGeometry()));
+    auto *save = preview->findChild<QWidget *>(u"SavePng"_s);
+    EXPECT_TRUE(
+        preview->rect().contains(QRect(save->mapTo(preview.get(), QPoint(0, 0)), save->size())))
+        << "the controls stay in view";
+    auto *board = preview->findChild<QWidget *>(u"BoardArea"_s);
+    EXPECT_LT(board->width(), preview->picture().width()) << "the board scrolls";
+    preview->SetTileSize(TPreview::MinTileSize);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(preview->pos(), home);
 }
 
 TEST_F(Preview, ListsTheSkinsMessagesAndHatchesMissingRoles)
