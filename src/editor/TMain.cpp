@@ -495,6 +495,8 @@ void TMain::closeEvent(QCloseEvent *event)
     Recovery->discard();
     WindowGeometry::save(*this);
     WindowGeometry::save(*Splitter1);
+    if (Preview)
+        EditorSettings::open()->setValue(u"Preview/Choices"_s, Preview->choices());
     for (ViewerWindow *viewer :
          std::initializer_list<ViewerWindow *>{ImgViewer.get(), BGView.get(), Preview}) {
         if (viewer && viewer->placed())
@@ -798,6 +800,7 @@ void TMain::PreviewClick()
                                    [this] { ShowHelpItem(HelpContexts::Preview); }),
                                this);
         Preview->setSavedGeometry(WindowGeometry::load(Preview->objectName()));
+        Preview->restoreChoices(EditorSettings::open()->value(u"Preview/Choices"_s).toMap());
     }
     Preview->ShowPreview();
 }

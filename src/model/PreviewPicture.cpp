@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDataStream>
+#include <QFontMetrics>
 #include <QImageWriter>
 #include <QPainter>
 
@@ -88,6 +89,20 @@ QImage PreviewPicture::stack(const QList<QImage> &parts)
         top += part.height() + Gap;
     }
     return picture;
+}
+
+QImage PreviewPicture::caption(const QString &text, const QFont &font)
+{
+    if (text.isEmpty())
+        return {};
+    const QFontMetrics metrics(font);
+    QImage line(metrics.horizontalAdvance(text) + 2, metrics.height(), QImage::Format_RGB32);
+    line.fill(Qt::white);
+    QPainter painter(&line);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(1, metrics.ascent()), text);
+    return line;
 }
 
 QByteArray PreviewPicture::encode(const QImage &picture, const char *format, QString *error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -21,6 +22,9 @@ public:
     // Everything of `skin` that the preview's drawings of it depend on: skins of equal keys
     // draw equal pictures, whatever else differs in their texts.
     static QByteArray drawingKey(const Tarn_Skin &skin);
+
+    // `text` in `font`, black on white: a line under a picture.
+    static QImage caption(const QString &text, const QFont &font);
 
     // The non-null parts one under the other, left-aligned on white, Gap pixels apart; a
     // part that is alone is the picture itself.

@@ -14,9 +14,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QSpinBox>
@@ -45,6 +47,8 @@ TPreview::TPreview(SkinDocument &document, const QString &programFolder, Dialogs
     const LevelFile::Result samples =
         LevelFile::read(QDir(programFolder).filePath(QLatin1StringView(LevelFile::SamplesFile)));
     Levels = samples.levels;
+    for (int i = 0; i < Levels.size(); ++i)
+        LevelSources.append({QString(), i});
     LevelsError = samples.error;
     createControls();
     createShortcuts();
@@ -462,7 +466,7 @@ void TPreview::ChooseLevel(int index)
 void TPreview::OpenLevelClick()
 {
     const QString path = Ask.openFile(this, u"Open level file"_s,
-                                      u"Level Files (*.txt *.sok *.xsb);;All Files (*)"_s, {});
+                                      u"Level Files (*.txt *.sok *.xsb);;All Files (*)"_s, {}, {});
     if (path.isEmpty() || !OpenLevelFile(path)) {
         // The chooser shows the level played, not the command.
         LevelBox->setCurrentIndex(LevelIndex);
@@ -478,6 +482,7 @@ bool TPreview::OpenLevelFile(const QString &path)
     }
     const qsizetype first = Levels.size();
     for (const Level &level : result.levels) {
+        LevelSources.append({path, static_cast<int>(Levels.size() - first)});
         Levels.append(level);
         LevelBox->insertItem(LevelBox->count() - 1, level.title());
     }
@@ -489,10 +494,57 @@ void TPreview::SavePngClick()
 {
     if (Picture.isNull())
         return;
-    const QString path =
-        Ask.saveFile(this, u"Save preview as PNG"_s, u"PNG Images (*.png)"_s, u"png"_s);
+    const QString path = Ask.saveFile(this, u"Save preview as PNG"_s, u"PNG Images (*.png)"_s,
+                                      u"png"_s, pictureName());
     if (path.isEmpty())
         return;
-    if (const QString why = PreviewPicture::save(Picture, path); !why.isEmpty())
+    // The moves line under the picture, as the window shows it.
+    const QImage saved =
+        PreviewPicture::stack({Picture, PreviewPicture::caption(Status->text(), font())});
+    if (const QString why = PreviewPicture::save(saved, path); !why.isEmpty())
         Ask.error(this, u"Cannot write %1: %2"_s.arg(NativePath::shown(path), why));
+}
+
+// ---- What the user chose
+
+QVariantMap TPreview::choices() const
+{
+    QVariantMap choices{
+        {u"TileSize"_s, ChosenTileSize}, {u"Blend"_s, BlendWeight}, {u"Poses"_s, PosesShown}};
+    if (LevelIndex >= 0) {
+        choices.insert(u"LevelFile"_s, LevelSources.at(LevelIndex).first);
+        choices.insert(u"Level"_s, LevelSources.at(LevelIndex).second);
+    }
+    return choices;
+}
+
+void TPreview::restoreChoices(const QVariantMap &choices)
+{
+    if (const int size = choices.value(u"TileSize"_s).toInt(); size > 0)
+        SetTileSize(size);
+    SetBlendWeight(choices.value(u"Blend"_s).toInt());
+    ShowPoses(choices.value(u"Poses"_s).toBool());
+    const QString file = choices.value(u"LevelFile"_s).toString();
+    const int level = choices.value(u"Level"_s, -1).toInt();
+    // A level file that is gone or bad since leaves the first sample level.
+    const auto source = std::find(LevelSources.begin(), LevelSources.end(), std::pair{file, level});
+    if (source != LevelSources.end()) {
+        showLevel(static_cast<int>(source - LevelSources.begin()));
+    } else if (!file.isEmpty() && LevelFile::read(file).error.isEmpty()) {
+        const qsizetype first = Levels.size();
+        OpenLevelFile(file);
+        if (level >= 0 && first + level < Levels.size())
+            showLevel(static_cast<int>(first + level));
+    }
+}
+
+QString TPreview::pictureName() const
+{
+    QString name =
+        Doc.fileName().isEmpty() ? u"Untitled"_s : QFileInfo(Doc.fileName()).completeBaseName();
+    if (LevelIndex >= 0)
+        name += u" - "_s + Levels.at(LevelIndex).title();
+    // No character that a file name can't hold on the desktops the skins travel to.
+    static const QRegularExpression unsafe(u"[\\\\/:*?\"<>|\\x00-\\x1f]"_s);
+    return name.replace(unsafe, u"_"_s) + u".png"_s;
 }

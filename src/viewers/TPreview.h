@@ -6,6 +6,7 @@
 #include "viewers/WheelZoom.h"
 
 #include <QImage>
+#include <QVariantMap>
 
 #include <functional>
 #include <memory>
@@ -33,15 +34,15 @@ public:
     static constexpr int MaxTileSize = 128;
 
     // What the window asks of its owner: files chosen by the user (empty when cancelled),
-    // errors shown, and the help topic of the window.
+    // starting at `name` in the owner's folder where one is proposed, errors shown, and the
+    // help topic of the window.
     struct Dialogs
     {
-        std::function<QString(QWidget *parent, const QString &title, const QString &filter,
-                              const QString &suffix)>
-            openFile;
-        std::function<QString(QWidget *parent, const QString &title, const QString &filter,
-                              const QString &suffix)>
-            saveFile;
+        using FileDialog =
+            std::function<QString(QWidget *parent, const QString &title, const QString &filter,
+                                  const QString &suffix, const QString &name)>;
+        FileDialog openFile;
+        FileDialog saveFile;
         std::function<void(QWidget *parent, const QString &text)> error;
         std::function<void()> help;
     };
@@ -53,6 +54,15 @@ public:
 
     // Shows the window with the document as it stands.
     void ShowPreview();
+
+    // What the user chose, to give the window again at the next start: the level (of the
+    // samples or of a level file, which is read again), the tile size, the blend weight and
+    // whether the poses are shown.
+    QVariantMap choices() const;
+    void restoreChoices(const QVariantMap &choices);
+
+    // The name that "Save preview as PNG ..." proposes: the skin's and the level's.
+    QString pictureName() const;
 
     // The commands of its keys and controls.
     void Move(int direction);
@@ -100,6 +110,8 @@ private:
     SkinDocument &Doc;
     Dialogs Ask;
     QList<Level> Levels;
+    // Where each level comes from: its file (empty for the samples) and its place there.
+    QList<std::pair<QString, int>> LevelSources;
     int LevelIndex = -1;
     std::optional<Board> Play;
     std::shared_ptr<Tarn_Skin> Skin; // the board's, kept between moves for the man's poses

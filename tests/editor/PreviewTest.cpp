@@ -118,3 +118,23 @@ TEST_F(WindowPreview, F1OpensItsOwnHelpTopic)
     EXPECT_EQ(started, (QList<QStringList>{
                            {browser, u"file://"_s + exeDir.filePath(u"help/skin-preview.htm"_s)}}));
 }
+
+// The preview opens at the next start as the user left it, with its place.
+TEST_F(WindowPreview, ComesBackAsTheUserLeftIt)
+{
+    preview->ChooseLevel(2);
+    preview->SetTileSize(40);
+    preview->ShowPoses(true);
+    const QString title = preview->windowTitle();
+    const QPoint place = preview->pos();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(main->close());
+    start({docPath(u"colours.skn"_s)});
+    trigger("Preview1");
+    preview = main->findChild<TPreview *>(u"Preview"_s);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->windowTitle(), title);
+    EXPECT_EQ(preview->tileSize(), 40);
+    EXPECT_EQ(preview->choices().value(u"Poses"_s), true);
+    EXPECT_EQ(preview->pos(), place);
+}

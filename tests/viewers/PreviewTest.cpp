@@ -40,8 +40,10 @@ protected:
         writeFile(path(u"colours.skn"_s), PreviewSkin::file());
         ASSERT_EQ(document.OpenSkin(path(u"colours.skn"_s)), QString());
         const auto fileDialog = [this](const QString &kind) {
-            return [this, kind](QWidget *, const QString &title, const QString &, const QString &) {
+            return [this, kind](QWidget *, const QString &title, const QString &, const QString &,
+                                const QString &name) {
                 asked.append(kind);
+                proposed.append(name);
                 if (files.isEmpty()) {
                     ADD_FAILURE() << "unexpected dialog: " << title.toStdString();
                     return QString();
@@ -77,9 +79,10 @@ protected:
 
     QTemporaryDir dir; // the program folder and the skin's
     SkinDocument document;
-    QStringList files;  // what the file dialogs answer in turn; empty for a cancel
-    QStringList asked;  // "open" or "save" for each file dialog shown
-    QStringList errors; // the error messages shown
+    QStringList files;    // what the file dialogs answer in turn; empty for a cancel
+    QStringList asked;    // "open" or "save" for each file dialog shown
+    QStringList proposed; // the name each proposed
+    QStringList errors;   // the error messages shown
     std::unique_ptr<TPreview> preview;
 };
 
@@ -167,8 +170,20 @@ TEST_F(Preview, SavesWhatItShowsAsPng)
     files = {path(u"shot.png"_s)};
     key(Qt::CTRL | Qt::Key_E);
     ASSERT_EQ(asked.last(), u"save"_s);
-    EXPECT_EQ(QImage(path(u"shot.png"_s)).convertToFormat(QImage::Format_RGB32),
-              preview->picture());
+    EXPECT_EQ(proposed.last(), u"colours - %1.png"_s.arg(preview->levelNames().first()));
+    // What the window shows, with the moves line under it.
+    const QImage saved = QImage(path(u"shot.png"_s)).convertToFormat(QImage::Format_RGB32);
+    const QImage &board = preview->picture();
+    ASSERT_GT(saved.height(), board.height() + 8);
+    EXPECT_EQ(saved.copy(QRect(QPoint(0, 0), board.size())), board);
+    EXPECT_EQ(preview->statusText(), u"Moves: 1"_s);
+    const QImage line = saved.copy(0, board.height() + 8, saved.width(), 20);
+    int dark = 0;
+    for (int y = 0; y < line.height(); ++y) {
+        for (int x = 0; x < line.width(); ++x)
+            dark += qGray(line.pixel(x, y)) < 100 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 20) << "the moves line is written under the board";
     EXPECT_EQ(takeErrors(), QStringList());
 
     const QString nowhere = path(u"no/such/folder/shot.png"_s);
@@ -177,6 +192,35 @@ TEST_F(Preview, SavesWhatItShowsAsPng)
     const QStringList messages = takeErrors();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(u"Cannot write "_s + nowhere + u": "_s));
+}
+
+// What the user chose comes back in another preview, a level of a file too.
+TEST_F(Preview, ChoicesComeBackInANewWindow)
+{
+    const QString mine = path(u"mine.txt"_s);
+    writeFile(mine, "###\r\n#+#\r\n###\r\n\r\n#####\r\n#@$.#\r\n#####\r\nTitle: Second\r\n");
+    ASSERT_TRUE(preview->OpenLevelFile(mine));
+    preview->ChooseLevel(static_cast<int>(preview->levelNames().indexOf(u"Second"_s)));
+    preview->SetTileSize(40);
+    preview->SetBlendWeight(4);
+    preview->ShowPoses(true);
+    const QVariantMap choices = preview->choices();
+    const QImage shown = preview->picture();
+
+    TPreview again(document, dir.path(), {}, nullptr);
+    again.restoreChoices(choices);
+    EXPECT_EQ(again.windowTitle(), u"Preview - Second"_s);
+    EXPECT_EQ(again.tileSize(), 40);
+    again.ShowPreview();
+    EXPECT_EQ(again.picture(), shown);
+    EXPECT_EQ(again.choices(), choices);
+
+    QVariantMap gone = choices;
+    gone.insert(u"LevelFile"_s, path(u"gone.txt"_s));
+    TPreview without(document, dir.path(), {}, nullptr);
+    without.restoreChoices(gone);
+    EXPECT_EQ(without.windowTitle(), u"Preview - "_s + without.levelNames().first())
+        << "a level file that is gone leaves the first sample";
 }
 
 TEST_F(Preview, OpensLevelFilesAndKeepsItsLevelOnABadOne)
