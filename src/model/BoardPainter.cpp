@@ -74,22 +74,40 @@ int BoardPainter::wallShape(const Board &board, QPoint at)
     return shape;
 }
 
+namespace {
+
+// A role's tile, or none when its key named no tile of the strip.
+const Bitmap *roleTile(const Tarn_Skin &skin, QByteArrayView key, const Bitmap *tile)
+{
+    return skin.keyOutOfRange(key) ? nullptr : tile;
+}
+
+} // namespace
+
 void BoardPainter::drawSquare(QPainter &painter, Tarn_Skin &skin, const Board &board, QPoint at)
 {
     const int size = skin.tileSize();
     const QPoint pixel = at * size;
     const Level &level = board.level();
     const int onGoal = level.isGoal(at) ? 1 : 0;
-    if (level.isWall(at))
-        drawTile(painter, pixel, size, skin.tile(skin.wallTileIndex(wallShape(board, at))));
-    else if (board.hasPack(at))
-        drawOnCell(painter, pixel, size, skin.GetPackTile(onGoal), skin.GetCellTile(onGoal));
-    else if (board.man() == at)
+    const QByteArrayView cellKey = onGoal ? "Goal" : "Floor";
+    const Bitmap *cell = roleTile(skin, cellKey, skin.GetCellTile(onGoal));
+    if (level.isWall(at)) {
+        const int shape = wallShape(board, at);
+        const QByteArray key = "Wall_" + QByteArray::number(shape, 16).toUpper();
+        const Bitmap *wall = skin.tile(skin.wallTileIndex(shape));
+        drawTile(painter, pixel, size, roleTile(skin, "Wall", roleTile(skin, key, wall)));
+    } else if (board.hasPack(at)) {
+        drawOnCell(painter, pixel, size,
+                   roleTile(skin, onGoal ? "Pack_Goal" : "Pack", skin.GetPackTile(onGoal)), cell);
+    } else if (board.man() == at) {
         drawMan(painter, pixel, skin, onGoal, board.direction(), board.pushing());
-    else if (onGoal || level.isReachable(at))
-        drawTile(painter, pixel, size, skin.GetCellTile(onGoal));
-    else
-        drawTile(painter, pixel, size, skin.tile(skin.outsideTileIndex()));
+    } else if (onGoal || level.isReachable(at)) {
+        drawTile(painter, pixel, size, cell);
+    } else {
+        drawTile(painter, pixel, size,
+                 roleTile(skin, "Outside", skin.tile(skin.outsideTileIndex())));
+    }
 }
 
 void BoardPainter::drawWallTops(QPainter &painter, const Tarn_Skin &skin, const Board &board)
@@ -97,14 +115,20 @@ void BoardPainter::drawWallTops(QPainter &painter, const Tarn_Skin &skin, const 
     const Bitmap *top = skin.tile(skin.wallTopTileIndex());
     if (!top)
         return;
+    const bool hatched = skin.keyOutOfRange("Wall_Top");
     const Level &level = board.level();
     const int size = skin.tileSize();
     const QPoint offset(skin.scaledWallTopX() - size / 2, skin.scaledWallTopY() - size / 2);
     for (int y = 0; y + 1 < level.height(); ++y) {
         for (int x = 0; x + 1 < level.width(); ++x) {
-            if (level.isWall({x, y}) && level.isWall({x + 1, y}) && level.isWall({x, y + 1}) &&
-                level.isWall({x + 1, y + 1}))
-                top->draw(painter, QPoint(x + 1, y + 1) * size + offset);
+            if (!level.isWall({x, y}) || !level.isWall({x + 1, y}) || !level.isWall({x, y + 1}) ||
+                !level.isWall({x + 1, y + 1}))
+                continue;
+            const QPoint at = QPoint(x + 1, y + 1) * size + offset;
+            if (hatched)
+                drawHatched(painter, at, size);
+            else
+                top->draw(painter, at);
         }
     }
 }
@@ -131,7 +155,12 @@ void BoardPainter::drawMan(QPainter &painter, QPoint at, Tarn_Skin &skin, int on
     const int size = skin.tileSize();
     // The lookup falls back and remembers as the drawing does, so asking first changes
     // nothing that the drawing would not.
-    const Bitmap *man = skin.GetManTile(onGoal, direction, pushing ? 1 : 0);
+    const int p = pushing ? 1 : 0;
+    const Bitmap *man = skin.GetManTile(onGoal, direction, p);
+    // The key that gave the pose its tile, its own or the one it fell back to.
+    const bool own = skin.manPoseTileIndex(onGoal, direction, p) != Tarn_Skin::NoTile;
+    if (skin.keyOutOfRange(skin.manPoseKey(onGoal, own ? direction : skin.lastDirection(), p)))
+        man = nullptr;
     if (!man)
         drawHatched(painter, at, size);
     else if (pushing)

@@ -19,7 +19,9 @@ class Tarn_Skin;
 // - last, a wall top over the centre of every 2 x 2 block of walls, moved by the skin's
 //   offset, so that it lies over what is beside it.
 // A tile drawn transparent shows what lies under it; a pack or the man gets the floor or
-// goal under it, as the game draws the standing man. A role without a tile is hatched.
+// goal under it, as the game draws the standing man. A role without a tile is hatched, and
+// so is one whose key names no tile of the strip (which the game takes as tile 0), so that
+// the user sees where the skin is wrong.
 class BoardPainter
 {
 public:

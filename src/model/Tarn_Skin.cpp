@@ -282,6 +282,7 @@ bool Tarn_Skin::ReadTileKey(const QByteArray &key, int &field, int defaultValue)
         field = Ini->ReadInteger(Skin, key, defaultValue);
         if (field < 0 || field >= TileCount) {
             AddMessage("Value of "_L1 + QString::fromLatin1(key) + " is out of range"_L1, key);
+            OutOfRange.append(key);
             field = 0;
         }
         return true;

@@ -146,6 +146,8 @@ public:
     // The key that gave the pose its tile ("Man_Up", or "Man" for a Man_Up it lacks);
     // empty for a pose without one.
     QByteArray manPoseKey(int onGoal, int direction, int pushing) const;
+    // Whether the tile key's value was outside the strip, which the load took as tile 0.
+    bool keyOutOfRange(QByteArrayView key) const { return OutOfRange.contains(key); }
     int wallTileIndex(int shape) const;
     int wallTopTileIndex() const { return WallTopTile; }
     int wallTopX() const { return WallTopX; }
@@ -213,5 +215,6 @@ private:
     QString Title;
     QString Copyright;
     QStringList Messages;
+    QByteArrayList OutOfRange; // the tile keys that gave no tile of the strip
     QList<QByteArray> MessageKeys;
 };

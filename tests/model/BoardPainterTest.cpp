@@ -291,6 +291,34 @@ TEST(BoardPainter, AMoveRedrawnAloneIsTheWholeDrawing)
     EXPECT_EQ(board.moveCount(), 3);
 }
 
+// A key that names no tile of the strip gives tile 0 in the game; the board marks it as it
+// marks a missing one, so that the artist sees where.
+TEST(BoardPainter, ARoleWhoseKeyIsOutOfRangeIsHatched)
+{
+    const struct Case
+    {
+        QByteArray key; // replaced by "KEY=99"
+        QList<QList<int>> grid;
+    } cases[] = {
+        {"Pack", {{ManTile, Hatched, GoalTile}, {wall(0), PackGoalTile, OutsideTile}}},
+        {"Goal", {{ManTile, PackTile, Hatched}, {wall(0), PackGoalTile, OutsideTile}}},
+        {"Man", {{Hatched, PackTile, GoalTile}, {wall(0), PackGoalTile, OutsideTile}}},
+        {"Wall_0", {{ManTile, PackTile, GoalTile}, {Hatched, PackGoalTile, OutsideTile}}},
+    };
+    for (const Case &c : cases) {
+        QList<QByteArray> keys = roleKeys({"Man=5"});
+        for (QByteArray &line : keys) {
+            if (line.startsWith(c.key + '='))
+                line = c.key + "=99";
+        }
+        auto skin = skinOf(keys, stripBmp());
+        ASSERT_EQ(skin->GetMessages(),
+                  QStringList{u"Value of %1 is out of range"_s.arg(QString::fromLatin1(c.key))});
+        EXPECT_EQ(gridOf(BoardPainter::paint(*skin, boardOf("@$.\n#* \n")), Side), c.grid)
+            << c.key.toStdString();
+    }
+}
+
 TEST(BoardPainter, ARoleWithoutATileIsHatched)
 {
     QList<QByteArray> keys = roleKeys({"Man=5"});
