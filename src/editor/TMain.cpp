@@ -22,6 +22,7 @@
 #include "viewers/TBGView.h"
 #include "viewers/TImgViewer.h"
 #include "viewers/TPreview.h"
+#include "viewers/ViewerGeometry.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -35,6 +36,7 @@
 #include <QMenuBar>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -167,7 +169,7 @@ void TMain::createComponents()
     Edit->installEventFilter(this);
     Status->installEventFilter(this);
     setMinimumSize(440, 360);
-    resize(DefaultSize);
+    resize(DefaultSize.boundedTo(screen()->availableGeometry().size()));
     WindowGeometry::restore(*this);
     WindowGeometry::restore(*Splitter1);
 }
@@ -421,6 +423,7 @@ void TMain::FormShow()
     // Colouring a long text and finding what is wrong with it take long: they come once the
     // text is on the screen.
     whenOnScreen([this] {
+        fitOnScreen();
         new SkinHighlighter(*Edit);
         Status->start();
         UpdateCommands();
@@ -435,6 +438,22 @@ void TMain::FormShow()
     }
     const QString why = readStartDocument();
     whenOnScreen([this, why] { opened(why); });
+}
+
+// A window larger than the screen, at a large scale factor or from a larger screen of the
+// last run, comes down to it, frame and all.
+void TMain::fitOnScreen()
+{
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (room.contains(frame))
+        return;
+    const QRect client = geometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QSize size = client.size().boundedTo(room.size().shrunkBy(margins));
+    resize(size);
+    move(ViewerGeometry::withinScreen(QRect(frame.topLeft(), size.grownBy(margins)), room));
 }
 
 void TMain::whenOnScreen(const std::function<void()> &action)

@@ -135,6 +135,7 @@ private:
 
     void FormShow();
     void whenOnScreen(const std::function<void()> &action);
+    void fitOnScreen();
     QString readStartDocument();
     bool RestoreRecovery(const AutoRecovery::Orphans &orphans);
     QString readSkin(const QString &path);

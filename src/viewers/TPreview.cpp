@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
@@ -231,9 +232,10 @@ void TPreview::keyPressEvent(QKeyEvent *event)
 bool TPreview::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel) {
-        if (const auto steps = Wheel.steps(*static_cast<QWheelEvent *>(event))) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (const auto steps = Wheel.steps(*wheel)) {
             if (*steps != 0)
-                ZoomBy(*steps);
+                zoomAt(*steps, PB->mapFromGlobal(wheel->globalPosition().toPoint()));
             return true;
         }
     }
@@ -427,6 +429,17 @@ void TPreview::Restart()
 void TPreview::ZoomBy(int steps)
 {
     SetTileSize(std::clamp(tileSize() + 8 * steps, MinTileSize, MaxTileSize));
+}
+
+// The point of the board under the pointer stays under it.
+void TPreview::zoomAt(int steps, QPoint onBoard)
+{
+    const QPoint inView = PB->mapTo(BoardArea->viewport(), onBoard);
+    const int before = tileSize();
+    ZoomBy(steps);
+    const QPoint scaled = onBoard * tileSize() / before;
+    BoardArea->horizontalScrollBar()->setValue(scaled.x() - inView.x());
+    BoardArea->verticalScrollBar()->setValue(scaled.y() - inView.y());
 }
 
 void TPreview::SetTileSize(int size)

@@ -102,6 +102,7 @@ private:
     void rebuildExtras();
     void redraw();
     void redrawAround(QPoint before);
+    void zoomAt(int steps, QPoint onBoard);
     void showLevel(int index);
     void updateStatus();
     void updateLayout();
