@@ -367,13 +367,22 @@ void TMain::createMenus()
 
 namespace {
 
-// A viewer made when first needed, at the place it had in the last run.
+// A new viewer stands where it stood in the last run. Its size follows its content, and one
+// the user gives it holds until another skin is opened.
+void settleViewer(ViewerWindow &viewer, const SkinDocument &doc)
+{
+    if (const auto place = WindowGeometry::load(viewer.objectName()))
+        viewer.setSavedPlace(place->frameTopLeft);
+    QObject::connect(&doc, &SkinDocument::fileNameChanged, &viewer, &ViewerWindow::fitContentAgain);
+}
+
+// A viewer made when first needed.
 template <typename Viewer, typename Make>
-Viewer &madeOnce(std::unique_ptr<Viewer> &viewer, Make make)
+Viewer &madeOnce(std::unique_ptr<Viewer> &viewer, const SkinDocument &doc, Make make)
 {
     if (!viewer) {
         viewer = make();
-        viewer->setSavedGeometry(WindowGeometry::load(viewer->objectName()));
+        settleViewer(*viewer, doc);
     }
     return *viewer;
 }
@@ -382,12 +391,12 @@ Viewer &madeOnce(std::unique_ptr<Viewer> &viewer, Make make)
 
 TImgViewer &TMain::imgViewer()
 {
-    return madeOnce(ImgViewer, [this] { return std::make_unique<TImgViewer>(Doc, this); });
+    return madeOnce(ImgViewer, Doc, [this] { return std::make_unique<TImgViewer>(Doc, this); });
 }
 
 TBGView &TMain::bgView()
 {
-    return madeOnce(BGView, [this] { return std::make_unique<TBGView>(this); });
+    return madeOnce(BGView, Doc, [this] { return std::make_unique<TBGView>(this); });
 }
 
 void TMain::guarded(const std::function<void()> &command)
@@ -818,7 +827,7 @@ void TMain::PreviewClick()
                                    Dialogs, [this] { return dialogFolder(); },
                                    [this] { ShowHelpItem(HelpContexts::Preview); }),
                                this);
-        Preview->setSavedGeometry(WindowGeometry::load(Preview->objectName()));
+        settleViewer(*Preview, Doc);
         Preview->restoreChoices(EditorSettings::open()->value(u"Preview/Choices"_s).toMap());
     }
     Preview->ShowPreview();

@@ -17,20 +17,21 @@ QString keyOf(const QString &window)
 
 } // namespace
 
-QByteArray WindowGeometry::load(const QString &window)
+std::optional<WindowPlace> WindowGeometry::load(const QString &window)
 {
-    return EditorSettings::open()->value(keyOf(window)).toByteArray();
+    return WindowPlace::fromString(EditorSettings::open()->value(keyOf(window)).toString());
 }
 
 void WindowGeometry::save(const QWidget &window)
 {
-    EditorSettings::open()->setValue(keyOf(window.objectName()), window.saveGeometry());
+    EditorSettings::open()->setValue(keyOf(window.objectName()),
+                                     WindowPlace::of(window).toString());
 }
 
 void WindowGeometry::restore(QWidget &window)
 {
-    if (const QByteArray geometry = load(window.objectName()); !geometry.isEmpty())
-        window.restoreGeometry(geometry);
+    if (const auto place = load(window.objectName()))
+        place->applyTo(window);
 }
 
 void WindowGeometry::save(const QSplitter &splitter)
@@ -40,6 +41,8 @@ void WindowGeometry::save(const QSplitter &splitter)
 
 void WindowGeometry::restore(QSplitter &splitter)
 {
-    if (const QByteArray state = load(splitter.objectName()); !state.isEmpty())
+    if (const QByteArray state =
+            EditorSettings::open()->value(keyOf(splitter.objectName())).toByteArray();
+        !state.isEmpty())
         splitter.restoreState(state);
 }

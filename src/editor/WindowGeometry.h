@@ -1,7 +1,10 @@
 #pragma once
 
-#include <QByteArray>
+#include "viewers/WindowPlace.h"
+
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -12,7 +15,7 @@ class QSplitter;
 class WindowGeometry
 {
 public:
-    static QByteArray load(const QString &window);
+    static std::optional<WindowPlace> load(const QString &window);
     static void save(const QWidget &window);
     static void save(const QSplitter &splitter);
     // Gives `window` its size and place of the last run, if there was one.

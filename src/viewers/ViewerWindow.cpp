@@ -78,30 +78,29 @@ void ViewerWindow::showContent(QSize size)
     m_content->setMinimumSize(size);
     const QRect screen = screenArea();
     const QMargins frame = frameMargins();
-    if (!m_placed && !m_saved.isEmpty() && restoreGeometry(m_saved)) {
-        m_placed = true;
-        // The client area: before the first show the frame is not known to the window.
-        const QRect restored = geometry();
-        const QPoint place = ViewerGeometry::withinScreen(restored.marginsAdded(frame), screen);
-        m_moving = true;
-        setGeometry(QRect(place + QPoint(frame.left(), frame.top()), restored.size()));
-        m_moving = false;
-        m_home = pos();
-        show();
-        return;
-    }
-    const QSize client = ViewerGeometry::clientSize(
-        size, screen.size().shrunkBy(frame), style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    const QSize room = screen.size().shrunkBy(frame);
+    // A size other than the one the window was given last is the user's: it is kept.
+    if (m_fitted.isValid() && this->size() != m_fitted)
+        m_userSized = true;
+    const QSize client =
+        m_userSized ? this->size().boundedTo(room)
+                    : ViewerGeometry::clientSize(size, room,
+                                                 style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     resize(client);
+    m_fitted = this->size(); // the client, unless the window's least size is larger
     const QSize frameSize = client.grownBy(frame);
-    if (!m_placed && parentWidget()) {
+    if (!m_placed) {
         m_placed = true;
-        m_home = placeFrame(frameSize);
-    } else if (!m_placed) {
-        m_home = pos();
+        m_home = m_saved ? *m_saved : parentWidget() ? placeFrame(frameSize) : pos();
     }
     moveHome(ViewerGeometry::withinScreen(QRect(m_home, frameSize), screen));
     show();
+}
+
+void ViewerWindow::fitContentAgain()
+{
+    m_userSized = false;
+    m_fitted = {};
 }
 
 void ViewerWindow::moveHome(QPoint place)

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QScrollArea;
 
 // A viewer window: a tool window beside the editor whose content has a least size and
@@ -18,16 +20,19 @@ public:
     // smaller than the size the viewer last showed.
     QWidget *content() const { return m_content; }
 
-    // The size and place from saveGeometry() that the window takes at its first show
+    // The place of a frame's top left corner that the window takes at its first show
     // instead of its own, as far as the screen allows.
-    void setSavedGeometry(const QByteArray &geometry) { m_saved = geometry; }
-    // Whether the window has been shown, so that its size and place are the user's.
+    void setSavedPlace(std::optional<QPoint> place) { m_saved = place; }
+    // Whether the window has been shown, so that its place is the user's.
     bool placed() const { return m_placed; }
+    // Forgets a size the user gave the window: it takes its content's size again.
+    void fitContentAgain();
 
 protected:
     // Gives the content `size` and the window the same client size, with scroll bars
-    // where the screen allows no more; places the window within the screen and shows it.
-    // A window that had to move to fit goes back to its place once it fits there again.
+    // where the screen allows no more, unless the user gave the window a size; places the
+    // window within the screen and shows it. A window that had to move to fit goes back to
+    // its place once it fits there again.
     void showContent(QSize size);
 
     void moveEvent(QMoveEvent *event) override;
@@ -47,5 +52,7 @@ private:
     bool m_placed = false;
     QPoint m_home;         // where the window was placed, by the user or at first
     bool m_moving = false; // the window moves itself
-    QByteArray m_saved;
+    QSize m_fitted;        // the size the window was last given
+    bool m_userSized = false;
+    std::optional<QPoint> m_saved;
 };

@@ -1,3 +1,4 @@
+#include "editor/WindowGeometry.h"
 #include "EditorFixture.h"
 #include "editor/EditorSettings.h"
 
@@ -30,17 +31,20 @@ TEST_F(Geometry, TheWindowsComeBackWhereTheUserLeftThem)
                                           makeBmp(60, 40, [](int, int) { return qRgb(1, 2, 3); })));
     start({skin});
     ASSERT_TRUE(imgViewer()->isVisible() && bgView()->isVisible());
+    const QSize stripSize = imgViewer()->size();
     const QRect screen = main->screen()->availableGeometry();
-    const QRect mainPlace(screen.topLeft() + QPoint(40, 30), QSize(700, 500));
+    // At the top of the screen, where restoring Qt's saved geometry moved it down.
+    const WindowPlace mainPlace{screen.topLeft() + QPoint(40, 0), QSize(700, 500)};
     const QRect stripPlace(screen.topLeft() + QPoint(300, 420), QSize(420, 180));
-    main->setGeometry(mainPlace);
+    mainPlace.applyTo(*main);
     imgViewer()->setGeometry(stripPlace);
     const QRect backgroundPlace = bgView()->geometry();
     closeWindow();
 
     start({skin});
-    EXPECT_EQ(main->geometry(), mainPlace);
-    EXPECT_EQ(imgViewer()->geometry(), stripPlace) << "its size too, not the strip's";
+    EXPECT_EQ(WindowPlace::of(*main), mainPlace);
+    EXPECT_EQ(imgViewer()->geometry(), QRect(stripPlace.topLeft(), stripSize))
+        << "its place, and the size of its strip";
     EXPECT_EQ(bgView()->geometry(), backgroundPlace);
     EXPECT_TRUE(imgViewer()->isVisible());
 
@@ -48,19 +52,23 @@ TEST_F(Geometry, TheWindowsComeBackWhereTheUserLeftThem)
     closeWindow();
     start();
     EXPECT_FALSE(bgView()->isVisible());
+    main->showMaximized();
     closeWindow();
+    auto maximized = mainPlace;
+    maximized.maximized = true;
+    EXPECT_EQ(WindowGeometry::load(u"Main"_s), maximized) << "and its place when not maximized";
     start({skin});
-    EXPECT_EQ(imgViewer()->geometry(), stripPlace);
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_EQ(imgViewer()->geometry().topLeft(), stripPlace.topLeft());
     EXPECT_EQ(bgView()->geometry(), backgroundPlace);
 
     // A place that reaches beyond the screen comes back the least distance onto it.
-    imgViewer()->setGeometry(
-        QRect(screen.topLeft() + QPoint(screen.width() - 100, 40), QSize(420, 180)));
+    imgViewer()->move(screen.topLeft() + QPoint(screen.width() - 100, 40));
     closeWindow();
     start({skin});
     EXPECT_EQ(imgViewer()->frameGeometry().right(), screen.right());
-    EXPECT_EQ(imgViewer()->geometry().top(), screen.top() + 40);
-    EXPECT_EQ(imgViewer()->size(), QSize(420, 180));
+    EXPECT_EQ(imgViewer()->pos().y(), screen.top() + 40);
+    EXPECT_EQ(imgViewer()->size(), stripSize);
 }
 
 // The findings list has room for about eight rows, and keeps the room the user gives it.

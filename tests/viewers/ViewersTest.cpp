@@ -9,6 +9,7 @@
 #include "viewers/TImgViewer.h"
 #include "viewers/ViewerGeometry.h"
 #include "viewers/WheelZoom.h"
+#include "viewers/WindowPlace.h"
 
 #include <gtest/gtest.h>
 
@@ -331,6 +332,27 @@ TEST(ViewerGeometry, WithinScreen)
             << testing::PrintToString(frame);
 }
 
+TEST(WindowPlace, ReadsWhatItWritesAndNothingElse)
+{
+    for (const WindowPlace &place :
+         {WindowPlace{{-40, 0}, {700, 500}, false}, WindowPlace{{1300, 20}, {1, 1}, true}})
+        EXPECT_EQ(WindowPlace::fromString(place.toString()), place)
+            << place.toString().toStdString();
+    const WindowPlace maximized{{3, 4}, {5, 6}, true};
+    EXPECT_EQ(maximized.toString(), u"3,4,5,6,maximized"_s);
+    const QStringList notPlaces = {
+        {},
+        u"1,2,3"_s,
+        u"1,2,3,x"_s,
+        u"1,2,0,4"_s,
+        u"1,2,3,4,big"_s,
+        u"1,2,3,4,5"_s,
+        QString::fromLatin1(QByteArray::fromHex("01d9d0cb00030000")), // Qt's saved geometry
+    };
+    for (const QString &text : notPlaces)
+        EXPECT_EQ(WindowPlace::fromString(text), std::nullopt) << text.toStdString();
+}
+
 TEST(ImgViewer, BoxesShowTheTransparentValue)
 {
     ViewedSkin skin(5, 16, "11111");
@@ -529,7 +551,8 @@ TEST(ImgViewer, PaintBoxFollowsTheWindowsWidthInWhite)
     const Bitmap strip = Bitmap::fromBmp(makeStripBmp(12, 4));
     viewer.ShowStrip(strip, 12, {});
     const StripLayout &layout = viewer.stripLayout();
-    viewer.resize(layout.client.width() + 100, layout.client.height());
+    const QSize userSize(layout.client.width() + 100, layout.client.height());
+    viewer.resize(userSize);
     QCoreApplication::processEvents();
     auto *paintBox = viewer.findChild<QWidget *>(u"PB"_s);
     EXPECT_EQ(paintBox->geometry(),
@@ -539,9 +562,16 @@ TEST(ImgViewer, PaintBoxFollowsTheWindowsWidthInWhite)
     EXPECT_EQ(painted.pixel(layout.stripWidth + 50, 30), qRgb(255, 255, 255));
     EXPECT_EQ(painted.pixel(layout.stripWidth, 30), qRgb(0, 0, 0)) << "the last line stays";
 
+    viewer.setZoom(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viewer.size(), userSize) << "the size the user gave it holds";
+    EXPECT_EQ(paintBox->width(), viewer.width() - layout.paintBox.left());
+
+    viewer.fitContentAgain(); // another skin
     viewer.ShowStrip(strip, 12, {});
     QCoreApplication::processEvents();
-    EXPECT_EQ(paintBox->geometry(), layout.paintBox) << "a new view takes its own size";
+    EXPECT_EQ(viewer.size(), viewer.stripLayout().client) << "a new skin's view takes its size";
+    EXPECT_EQ(paintBox->geometry(), viewer.stripLayout().paintBox);
 }
 
 TEST(BGView, SmallAndLargeBackgrounds)
