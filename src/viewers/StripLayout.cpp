@@ -34,6 +34,14 @@ int StripLayout::tileAt(QPoint point) const
     return point.x() / columnWidth;
 }
 
+QPoint StripLayout::samePlace(const StripLayout &from, const StripLayout &to, QPoint point)
+{
+    const qint64 along = point.x() - from.paintBox.left();
+    const int x = along <= 0 ? point.x()
+                             : to.paintBox.left() + int(along * to.columnWidth / from.columnWidth);
+    return {x, int(qint64(point.y()) * to.client.height() / from.client.height())};
+}
+
 QRect StripLayout::paintBoxIn(int clientWidth) const
 {
     return QRect(

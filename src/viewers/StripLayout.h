@@ -51,6 +51,10 @@ struct StripLayout
     // none does, and the view scrolls.
     static int fittingZoom(int tileCount, int tileSide, int labelWidth, QSize room);
 
+    // The point of a client area laid out as `to` that shows what `point` shows in one laid
+    // out as `from`: the same place of the same tile's column.
+    static QPoint samePlace(const StripLayout &from, const StripLayout &to, QPoint point);
+
     // The zoom `steps` steps (negative: out) from `zoom`, within MinZoom to MaxZoom.
     static int zoomedBy(int zoom, int steps);
 };

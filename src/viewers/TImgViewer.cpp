@@ -159,6 +159,15 @@ void TImgViewer::setZoom(int zoom)
         layOut(zoom);
 }
 
+// The tile under the pointer stays under it.
+void TImgViewer::zoomAt(int steps, QPoint onContent)
+{
+    const StripLayout before = Layout;
+    const QPoint pointer = inView(onContent);
+    setZoom(StripLayout::zoomedBy(zoom(), steps));
+    scrollContent(StripLayout::samePlace(before, Layout, onContent), pointer);
+}
+
 void TImgViewer::layOut(int zoom)
 {
     Layout =
@@ -178,8 +187,9 @@ bool TImgViewer::eventFilter(QObject *watched, QEvent *event)
     if (watched == content() && event->type() == QEvent::Resize)
         PB->setGeometry(Layout.paintBoxIn(content()->width()));
     if (watched == content() && event->type() == QEvent::Wheel) {
-        if (const auto steps = Wheel.steps(*static_cast<QWheelEvent *>(event))) {
-            setZoom(StripLayout::zoomedBy(zoom(), *steps));
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (const auto steps = Wheel.steps(*wheel)) {
+            zoomAt(*steps, wheel->position().toPoint());
             return true;
         }
     }

@@ -64,6 +64,7 @@ private:
     void PBPaint(QPainter &painter, const QRect &clip) const;
     void paintTile(QPainter &painter, int tile) const;
     void layOut(int zoom);
+    void zoomAt(int steps, QPoint onContent);
     bool ticked(int tile) const;
 
     SkinDocument &Doc;

@@ -63,6 +63,8 @@ ViewerWindow::ViewerWindow(const QString &caption, QWidget *parent, double place
       m_placeDown(placeDown)
 {
     setWindowTitle(caption);
+    // A tool window is seldom the active one: its tooltips show while the editor is.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_content);
@@ -116,6 +118,17 @@ void ViewerWindow::moveEvent(QMoveEvent *event)
     QWidget::moveEvent(event);
     if (!m_moving && isVisible())
         m_home = pos();
+}
+
+QPoint ViewerWindow::inView(QPoint onContent) const
+{
+    return m_content->mapTo(m_scroll->viewport(), onContent);
+}
+
+void ViewerWindow::scrollContent(QPoint onContent, QPoint inView)
+{
+    m_scroll->horizontalScrollBar()->setValue(onContent.x() - inView.x());
+    m_scroll->verticalScrollBar()->setValue(onContent.y() - inView.y());
 }
 
 QSize ViewerWindow::roomOnScreen() const

@@ -37,6 +37,11 @@ protected:
 
     void moveEvent(QMoveEvent *event) override;
 
+    // Where the content's point `onContent` is in the window's view of it.
+    QPoint inView(QPoint onContent) const;
+    // Scrolls the content so that its point `onContent` is at `inView` of the view.
+    void scrollContent(QPoint onContent, QPoint inView);
+
     // The largest client area that fits on the screen.
     QSize roomOnScreen() const;
 

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -278,6 +280,21 @@ TEST_F(Preview, ALargeBoardScrollsAndTheWindowComesBackAfterZooming)
         << "the controls stay in view";
     auto *board = preview->findChild<QWidget *>(u"BoardArea"_s);
     EXPECT_LT(board->width(), preview->picture().width()) << "the board scrolls";
+
+    // The wheel zooms about the pointer: the point of the board under it stays there.
+    auto *area = static_cast<QScrollArea *>(board);
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum() / 2);
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum() / 3);
+    QWidget *picture = preview->findChild<QWidget *>(u"PB"_s);
+    const QPoint pointer(area->viewport()->width() / 3, area->viewport()->height() / 2);
+    const QPoint before = picture->mapFrom(area->viewport(), pointer);
+    QWheelEvent wheel(before, picture->mapToGlobal(QPointF(before)), {}, {0, -120}, Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(picture, &wheel);
+    ASSERT_EQ(preview->tileSize(), TPreview::MaxTileSize - 8);
+    EXPECT_EQ(picture->mapFrom(area->viewport(), pointer),
+              before * (TPreview::MaxTileSize - 8) / TPreview::MaxTileSize);
+
     preview->SetTileSize(TPreview::MinTileSize);
     QCoreApplication::processEvents();
     EXPECT_EQ(preview->pos(), home);

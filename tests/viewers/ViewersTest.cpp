@@ -500,6 +500,41 @@ TEST(ImgViewer, ZoomsByKeysAndCtrlWheelWithinOneToEight)
     EXPECT_EQ(viewer.findChild<QLineEdit *>(u"ImgSize"_s)->text(), u"8 px"_s);
 }
 
+// Zooming with the wheel keeps the tile under the pointer where it is, also far along a
+// strip that scrolls.
+TEST(ImgViewer, CtrlWheelZoomsAboutThePointer)
+{
+    ViewedSkin skin;
+    TImgViewer viewer(skin.document);
+    const Bitmap strip = Bitmap::fromBmp(makeStripBmp(60, 16));
+    viewer.ShowStrip(strip, 60, {});
+    viewer.setZoom(2);
+    QCoreApplication::processEvents();
+    auto *scroll = viewer.findChild<QScrollArea *>();
+    QWidget *content = scroll->widget();
+    const auto *paintBox = viewer.findChild<QWidget *>(u"PB"_s);
+    ASSERT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+    scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum() / 2);
+    const QPoint pointer(scroll->viewport()->width() / 3, 40);
+    const auto tileUnder = [&] {
+        const QPoint onBox = paintBox->mapFrom(scroll->viewport(), pointer);
+        const int tile = viewer.stripLayout().tileAt(onBox);
+        return std::pair(tile, onBox.x() - viewer.stripLayout().tileRect(tile).left());
+    };
+    const auto [tile, within] = tileUnder();
+    ASSERT_GT(tile, 10);
+    for (const int zoom : {3, 2}) {
+        const QPointF at = content->mapFrom(scroll->viewport(), pointer);
+        QWheelEvent event(at, content->mapToGlobal(at), QPoint(), QPoint(0, zoom == 3 ? 120 : -120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(content, &event);
+        ASSERT_EQ(viewer.zoom(), zoom);
+        const auto [tileNow, withinNow] = tileUnder();
+        EXPECT_EQ(tileNow, tile) << zoom;
+        EXPECT_NEAR(withinNow, within * zoom / 2, zoom) << zoom;
+    }
+}
+
 TEST(ImgViewer, HoverNamesTheRolesOfTheTile)
 {
     ViewedSkin skin(5, 16);
