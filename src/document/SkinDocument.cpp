@@ -3,6 +3,7 @@
 #include "document/ImageChange.h"
 #include "document/SkinAnalysis.h"
 #include "document/SkinText.h"
+#include "document/StripText.h"
 #include "document/TextEdit.h"
 #include "document/TextLines.h"
 #include "document/WallsText.h"
@@ -20,19 +21,25 @@
 #include "skin/SkinLayout.h"
 #include "skin/SkinWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <utility>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString SkinSection = u"SKIN"_s;
+const QString NoStrip = u"The skin has no tile strip"_s;
 // What a slot's box adds to the name of a linked file that is gone or broken.
 const QString LastPictureKept = u" (can't be read: last picture kept)"_s;
 
@@ -741,6 +748,133 @@ void SkinDocument::checkWallSources(const std::optional<Bitmap> &before)
                          });
     if (changed && planWalls(wallTiles(*recipe)).changes)
         note(WallSourcesChange);
+}
+
+// ---- Tiles of the strip
+
+// The strip as `edit` makes it, embedded, and the text with its keys following the tiles.
+QString SkinDocument::editStrip(const QString &stepName, const StripEdit &edit)
+{
+    const Image_t &strip = slot(Strip);
+    if (!strip.Bitmap)
+        return NoStrip;
+    const QImage before = strip.Bitmap->image();
+    QString why;
+    const auto result = edit(before, &why);
+    if (!result)
+        return why;
+    const QStringList text = lines();
+    QStringList edited = StripText::write(text, result->origin, tileCountOf(*strip.Bitmap),
+                                          before.height(), result->strip.height());
+    const bool samePixels = result->strip == before.convertToFormat(result->strip.format());
+    if (samePixels && edited == text)
+        return {};
+    // An embedded strip has no key.
+    edited = SkinText::writeKey(edited, SkinSection.toLatin1(), strip.KeyName, {});
+    Image_t image = strip;
+    if (!samePixels)
+        image.Bitmap = Bitmap(result->strip);
+    image.TileCount = tileCountOf(*image.Bitmap);
+    image.Imbedded = true;
+    image.FileName.clear();
+    forgetUnreadBlock(image);
+    forgetSource(image);
+    changeSlotAndText(Strip, image, edited, stepName);
+    return {};
+}
+
+QString SkinDocument::MoveTile(int from, int to)
+{
+    return editStrip(u"Move tile"_s, [=](const QImage &strip, QString *error) {
+        return StripEditor::move(strip, from, to, error);
+    });
+}
+
+QString SkinDocument::InsertTiles(int at, const QImage &tiles)
+{
+    return editStrip(u"Insert tiles"_s, [&](const QImage &strip, QString *error) {
+        return StripEditor::insert(strip, at, tiles, error);
+    });
+}
+
+QString SkinDocument::DeleteTile(int tile)
+{
+    const Image_t &strip = slot(Strip);
+    if (strip.Bitmap) {
+        const QStringList names = StripText::namesOf(lines(), tile, tileCountOf(*strip.Bitmap));
+        if (!names.isEmpty()) {
+            const QString named = names.size() == 1 ? names.first()
+                                                    : names.first(names.size() - 1).join(u", "_s) +
+                                                          u" and "_s + names.last();
+            return u"Tile %1 can't be deleted: %2 %3 it"_s.arg(tile).arg(
+                named, names.size() == 1 ? u"names"_s : u"name"_s);
+        }
+    }
+    return editStrip(u"Delete tile"_s, [=](const QImage &image, QString *error) {
+        return StripEditor::remove(image, tile, error);
+    });
+}
+
+QString SkinDocument::ReplaceTile(int tile, const QImage &picture)
+{
+    return editStrip(u"Replace tile"_s, [&](const QImage &strip, QString *error) {
+        return StripEditor::replace(strip, tile, picture, error);
+    });
+}
+
+QString SkinDocument::ChangeTileSize(int side)
+{
+    return editStrip(u"Change tile size"_s, [=](const QImage &strip, QString *error) {
+        return StripEditor::resize(strip, side, error);
+    });
+}
+
+QString SkinDocument::SplitStrip(const QString &folder) const
+{
+    const Image_t &strip = slot(Strip);
+    if (!strip.Bitmap)
+        return NoStrip;
+    QString why;
+    const auto tiles = StripEditor::tiles(strip.Bitmap->image(), &why);
+    if (!tiles)
+        return why;
+    if (!IsFolder(folder) && ::mkdir(NativePath::encode(folder).constData(), 0777) != 0)
+        return u"Can't make the folder \"%1\": %2"_s.arg(
+            NativePath::shown(folder), QString::fromLocal8Bit(std::strerror(errno)));
+    for (qsizetype tile = 0; tile < tiles->size(); ++tile) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        tiles->at(tile).save(&buffer, "PNG");
+        const QString path =
+            folder + u'/' + StripEditor::tileFileName(int(tile), int(tiles->size()));
+        if (const QString why = WriteFileAtomically(path, png); !why.isEmpty())
+            return u"Can't write \"%1\": %2"_s.arg(NativePath::shown(path), why);
+    }
+    return {};
+}
+
+QStringList SkinDocument::splitFilesIn(const QString &folder) const
+{
+    const Image_t &strip = slot(Strip);
+    const int count = strip.Bitmap ? tileCountOf(*strip.Bitmap) : 0;
+    QStringList present;
+    for (int tile = 0; tile < count; ++tile) {
+        const QString path = folder + u'/' + StripEditor::tileFileName(tile, count);
+        if (PathExists(path))
+            present.append(path);
+    }
+    return present;
+}
+
+QString SkinDocument::readPicture(const QString &path, QImage &picture)
+{
+    try {
+        picture = ImageImport::read(path, ImageImport::LowDepth::Convert).bitmap.image();
+    } catch (const std::exception &e) {
+        return errorText(e);
+    }
+    return {};
 }
 
 // ---- Analysis

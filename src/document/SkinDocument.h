@@ -4,6 +4,7 @@
 #include "document/FileWatcher.h"
 #include "document/Image_t.h"
 #include "model/SkinFinding.h"
+#include "model/StripEditor.h"
 #include "model/WallBuilder.h"
 #include "skin/ImageImport.h"
 
@@ -148,6 +149,36 @@ public:
     // keeps no recipe.
     std::optional<WallBuilder::Sources> wallRecipe() const;
 
+    // The strip's tile commands, each one step of the history. The strip becomes embedded
+    // (an external file is never changed) and no longer follows a file, whose tiles would
+    // no longer be where the keys say. Each tile key of section SKIN that names a tile of the
+    // strip is rewritten so that every role shows the picture it showed, and the
+    // "Transparent" characters and the walls' recipe go with their tiles (StripText); every
+    // other byte of the text stays. Nothing happens where nothing would change. Each returns
+    // why it can't be done, and then nothing changes.
+    QString MoveTile(int from, int to);
+    // The tiles of `tiles`, as high as the strip's, before tile `at` (the tile count: behind
+    // the last), opaque.
+    QString InsertTiles(int at, const QImage &tiles);
+    // Refused while a tile key or the walls' recipe names the tile.
+    QString DeleteTile(int tile);
+    // The tile drawn anew from a square as high as the strip; its keys and its transparency
+    // stay.
+    QString ReplaceTile(int tile, const QImage &picture);
+    // Every tile resampled by itself to `side` pixels square, the wall top's offsets with it.
+    QString ChangeTileSize(int side);
+
+    // Writes each whole tile of the strip as a PNG file of its own into `folder`, made when
+    // it is missing, named by StripEditor::tileFileName(); files of those names are replaced.
+    // The document does not change. Returns why not every file could be written.
+    QString SplitStrip(const QString &folder) const;
+    // The files in `folder` that SplitStrip() would replace.
+    QStringList splitFilesIn(const QString &folder) const;
+
+    // The picture of an image file, read as Assign reads one, for InsertTiles() and
+    // ReplaceTile(); why it can't be read.
+    static QString readPicture(const QString &path, QImage &picture);
+
     // Counts the changes of the text, the slots and the file name.
     quint64 revision() const { return m_revision; }
     // What the views show of the document as it stands, worked out when first asked for
@@ -218,6 +249,9 @@ private:
     void changeSlotAndText(int kind, const Image_t &slot, const QStringList &lines,
                            const QString &stepName);
     void checkWallSources(const std::optional<Bitmap> &before);
+    using StripEdit =
+        std::function<std::optional<StripEditor::Result>(const QImage &strip, QString *error)>;
+    QString editStrip(const QString &stepName, const StripEdit &edit);
     void resetText(const QList<QByteArray> &lines);
     void resetText(const QStringList &lines);
     QString composeSkin(const QStringList &lines, QByteArray &bytes) const;

@@ -189,9 +189,14 @@ QImage StripEditor::scaledToTiles(const QImage &picture, int side)
     return picture.scaled(tiles * side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
-QList<QImage> StripEditor::tiles(const QImage &strip)
+std::optional<QList<QImage>> StripEditor::tiles(const QImage &strip, QString *error)
 {
     const int side = strip.height();
+    if (tileCount(strip) < 1) {
+        if (error)
+            *error = whyNot(strip, 0, side);
+        return std::nullopt;
+    }
     QList<QImage> pictures;
     for (int tile = 0; tile < tileCount(strip); ++tile)
         pictures.append(strip.copy(tile * side, 0, side, side));

@@ -44,8 +44,8 @@ public:
     // as its shape comes closest to (one at least), nearest neighbour.
     static QImage scaledToTiles(const QImage &picture, int side);
 
-    // The strip's whole tiles, each a picture of its own.
-    static QList<QImage> tiles(const QImage &strip);
+    // The strip's whole tiles, each a picture of its own; nothing for a strip without one.
+    static std::optional<QList<QImage>> tiles(const QImage &strip, QString *error);
 
     // The file name of tile `tile` of `count` when the strip is split into files:
     // "tile-00.png", "tile-01.png" ..., the numbers as wide as the last one's, two digits

@@ -236,10 +236,14 @@ TEST(StripEditor, ScalesAPictureToWholeTiles)
 TEST(StripEditor, SplitsIntoTilesNamedInTheStripsOrder)
 {
     const QImage strip = stripOf(3);
-    const QList<QImage> tiles = StripEditor::tiles(strip);
-    ASSERT_EQ(tiles.size(), 3);
+    const auto tiles = StripEditor::tiles(strip, nullptr);
+    ASSERT_TRUE(tiles);
+    ASSERT_EQ(tiles->size(), 3);
     for (int tile = 0; tile < 3; ++tile)
-        EXPECT_EQ(tiles[tile], tileOf(strip, tile));
+        EXPECT_EQ(tiles->at(tile), tileOf(strip, tile));
+    QString error;
+    EXPECT_FALSE(StripEditor::tiles(QImage(3, 4, QImage::Format_RGB32), &error));
+    EXPECT_EQ(error, u"The strip is 3 x 4 pixels: it holds no whole tile"_s);
     const struct
     {
         int tile;
