@@ -831,23 +831,36 @@ QString SkinDocument::ChangeTileSize(int side)
 
 QString SkinDocument::SplitStrip(const QString &folder) const
 {
+    QList<QImage> tiles;
+    if (const QString why = stripTiles(tiles); !why.isEmpty())
+        return why;
+    return writeTileFiles(tiles, folder);
+}
+
+QString SkinDocument::stripTiles(QList<QImage> &tiles) const
+{
     const Image_t &strip = slot(Strip);
     if (!strip.Bitmap)
         return NoStrip;
     QString why;
-    const auto tiles = StripEditor::tiles(strip.Bitmap->image(), &why);
-    if (!tiles)
-        return why;
+    const auto cut = StripEditor::tiles(strip.Bitmap->image(), &why);
+    if (cut)
+        tiles = *cut;
+    return why;
+}
+
+QString SkinDocument::writeTileFiles(const QList<QImage> &tiles, const QString &folder)
+{
     if (!IsFolder(folder) && ::mkdir(NativePath::encode(folder).constData(), 0777) != 0)
         return u"Can't make the folder \"%1\": %2"_s.arg(
             NativePath::shown(folder), QString::fromLocal8Bit(std::strerror(errno)));
-    for (qsizetype tile = 0; tile < tiles->size(); ++tile) {
+    for (qsizetype tile = 0; tile < tiles.size(); ++tile) {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
-        tiles->at(tile).save(&buffer, "PNG");
+        tiles[tile].save(&buffer, "PNG");
         const QString path =
-            folder + u'/' + StripEditor::tileFileName(int(tile), int(tiles->size()));
+            folder + u'/' + StripEditor::tileFileName(int(tile), int(tiles.size()));
         if (const QString why = WriteFileAtomically(path, png); !why.isEmpty())
             return u"Can't write \"%1\": %2"_s.arg(NativePath::shown(path), why);
     }

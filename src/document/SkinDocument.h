@@ -172,6 +172,10 @@ public:
     // it is missing, named by StripEditor::tileFileName(); files of those names are replaced.
     // The document does not change. Returns why not every file could be written.
     QString SplitStrip(const QString &folder) const;
+    // The strip's whole tiles, for SplitStrip(); why there are none.
+    QString stripTiles(QList<QImage> &tiles) const;
+    // The files that SplitStrip() writes of `tiles`.
+    static QString writeTileFiles(const QList<QImage> &tiles, const QString &folder);
     // The files in `folder` that SplitStrip() would replace.
     QStringList splitFilesIn(const QString &folder) const;
 
