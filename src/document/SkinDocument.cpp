@@ -3,6 +3,7 @@
 #include "document/ImageChange.h"
 #include "document/SkinAnalysis.h"
 #include "document/SkinText.h"
+#include "document/StripEditFile.h"
 #include "document/StripText.h"
 #include "document/TextEdit.h"
 #include "document/TextLines.h"
@@ -302,6 +303,7 @@ void SkinDocument::resetText(const QStringList &lines)
 void SkinDocument::New()
 {
     const OneChange change(*this);
+    m_stripFile.reset();
     setSlots({emptySlot(Strip), emptySlot(Background)});
     setFileName({});
     note(FileNameChange); // a new document, also where the last one was untitled too
@@ -327,6 +329,15 @@ QString SkinDocument::NewFromTemplate(const QString &path)
 }
 
 QString SkinDocument::OpenSkin(const QString &path)
+{
+    const QString why = openSkin(path);
+    if (why.isEmpty())
+        m_stripFile.reset();
+    return why;
+}
+
+// Opens the skin, also the document's own again, which keeps its image editor's file.
+QString SkinDocument::openSkin(const QString &path)
 {
     if (const QString problem = FileProblem(path); !problem.isEmpty())
         return problem;
@@ -380,7 +391,7 @@ QString SkinDocument::Reload()
 {
     const OneChange change(*this);
     const auto before = m_slots;
-    if (const QString why = OpenSkin(m_fileName); !why.isEmpty())
+    if (const QString why = openSkin(m_fileName); !why.isEmpty())
         return why;
     for (const Image_t &old : before) {
         Image_t &image = slotRef(old.Kind);
@@ -888,6 +899,54 @@ QString SkinDocument::readPicture(const QString &path, QImage &picture)
         return errorText(e);
     }
     return {};
+}
+
+QString SkinDocument::EditStripExternally(QString &path)
+{
+    const Image_t &strip = slot(Strip);
+    if (!strip.Bitmap)
+        return NoStrip;
+    if (!strip.Imbedded) {
+        path = NativePath::absolute(ResolveImagePath(folder(), strip.FileName));
+        return {};
+    }
+    if (m_stripFile) {
+        path = m_stripFile->path();
+        return m_stripFile->write(*strip.Bitmap);
+    }
+    const QString skin = m_fileName.isEmpty() ? u"Untitled"_s : QFileInfo(m_fileName).baseName();
+    QString why;
+    auto file = std::make_unique<StripEditFile>(*strip.Bitmap, skin + u" strip"_s, &why);
+    if (!why.isEmpty())
+        return why;
+    connect(file.get(), &StripEditFile::saved, this, &SkinDocument::stripFileSaved);
+    m_stripFile = std::move(file);
+    path = m_stripFile->path();
+    return {};
+}
+
+void SkinDocument::stripFileSaved()
+{
+    std::optional<Bitmap> read;
+    try {
+        read = ImageImport::read(m_stripFile->path(), ImageImport::LowDepth::Convert).bitmap;
+    } catch (const std::exception &e) {
+        emit stripEditFailed(errorText(e));
+        return;
+    }
+    Image_t image = slot(Strip);
+    if (image.Imbedded &&
+        image.Bitmap->image() == read->image().convertToFormat(image.Bitmap->image().format()))
+        return;
+    image.Bitmap = std::move(read);
+    image.TileCount = tileCountOf(*image.Bitmap);
+    image.Imbedded = true;
+    image.FileName.clear();
+    forgetUnreadBlock(image);
+    forgetSource(image); // the image editor's file is followed by itself
+    changeSlotAndText(Strip, image,
+                      SkinText::writeKey(lines(), SkinSection.toLatin1(), image.KeyName, {}),
+                      u"Image editor"_s);
 }
 
 // ---- Analysis

@@ -21,6 +21,7 @@
 
 class QUndoCommand;
 class SkinAnalysis;
+class StripEditFile;
 class Tarn_Skin;
 
 // The open skin: its text, its two image slots, the path of its file (empty while
@@ -183,6 +184,13 @@ public:
     // ReplaceTile(); why it can't be read.
     static QString readPicture(const QString &path, QImage &picture);
 
+    // The file of the strip for an image editor, in `path`: a linked strip's own file, which
+    // the slot follows; else the strip written to a private file, whose every saved version
+    // becomes the strip, embedded and converted as Assign converts an image, one step of the
+    // history each, until the document becomes another skin (New, Open) or goes. Asked
+    // again, the private file is written anew. Why there is no file.
+    QString EditStripExternally(QString &path);
+
     // Counts the changes of the text, the slots and the file name.
     quint64 revision() const { return m_revision; }
     // What the views show of the document as it stands, worked out when first asked for
@@ -215,6 +223,8 @@ public:
     Q_SIGNAL void settled();
     // Another program has changed the document's file since it was opened or saved.
     Q_SIGNAL void fileChangedOnDisk();
+    // A version of the strip that the image editor saved can't be read.
+    Q_SIGNAL void stripEditFailed(const QString &why);
     // The strip was read again from its file, its tiles that the walls' recipe builds from,
     // or the number of its tiles, changed, and a rebuild would change the skin.
     Q_SIGNAL void wallSourcesChanged();
@@ -256,6 +266,8 @@ private:
     using StripEdit =
         std::function<std::optional<StripEditor::Result>(const QImage &strip, QString *error)>;
     QString editStrip(const QString &stepName, const StripEdit &edit);
+    void stripFileSaved();
+    QString openSkin(const QString &path);
     void resetText(const QList<QByteArray> &lines);
     void resetText(const QStringList &lines);
     QString composeSkin(const QStringList &lines, QByteArray &bytes) const;
@@ -283,6 +295,7 @@ private:
     int m_pending = 0;     // Change flags
     quint64 m_revision = 0;
     QTimer m_pause{this};
+    std::unique_ptr<StripEditFile> m_stripFile; // the image editor's
     mutable std::shared_ptr<const SkinAnalysis> m_analysis;
     mutable quint64 m_analysisRevision = 0;
 };

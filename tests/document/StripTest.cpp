@@ -4,15 +4,21 @@
 #include "skin/Bitmap.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
+#include "support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <functional>
 #include <map>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -408,4 +414,81 @@ TEST_F(Strip, SplitWritesEachTileAsAFile)
 
     EXPECT_TRUE(document.SplitStrip(path(u"no/such/folder"_s))
                     .startsWith(u"Can't make the folder \""_s + path(u"no/such/folder"_s)));
+}
+
+namespace {
+
+// An image editor as far as the skin sees one: it saves the picture in `from` over the file
+// it edits as paint programs do, writing a new file and renaming it over the old one.
+void paintAndSave(const QString &file, const QString &from)
+{
+    QTemporaryDir bin;
+    const QString program = bin.filePath(u"paint"_s);
+    writeFile(program, "#!/bin/sh\ncp \"$2\" \"$1.new\" && mv \"$1.new\" \"$1\"\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(QProcess::execute(program, {file, from}), 0);
+}
+
+} // namespace
+
+// The strip goes to a private file, and each version that the image editor saves there
+// becomes the strip, converted and embedded, one step of the history each, until the
+// document becomes another skin.
+TEST_F(Strip, EachVersionTheImageEditorSavesIsOneStep)
+{
+    ASSERT_EQ(document.MoveTile(8, 0), QString()); // an embedded strip
+    const Look moved = lookOf(document);
+    QString file;
+    ASSERT_EQ(document.EditStripExternally(file), QString());
+    const QFileInfo info(file);
+    EXPECT_EQ(info.fileName(), u"Wood strip.bmp"_s);
+    struct stat folder = {};
+    ASSERT_EQ(::stat(QFile::encodeName(info.path()).constData(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 07777, 0700u) << "a folder only the user may enter";
+    EXPECT_EQ(readFile(file), document.slot(SkinDocument::Strip).Bitmap->toBmp());
+
+    // A paint program that saves a PNG under the file's name, with another number of tiles.
+    QImage painted(10 * Side, Side, QImage::Format_ARGB32);
+    painted.fill(0x80336699);
+    ASSERT_TRUE(painted.save(path(u"painted.png"_s), "PNG"));
+    paintAndSave(file, path(u"painted.png"_s));
+    ASSERT_TRUE(waitFor([&] { return document.undoStack().count() == 2; }));
+    const Image_t &strip = document.slot(SkinDocument::Strip);
+    EXPECT_EQ(strip.TileCount, 10);
+    EXPECT_EQ(strip.Bitmap->bitsPerPixel(), 24) << "converted as Assign converts";
+    EXPECT_EQ(strip.Bitmap->image().pixel(3, 3), 0xff336699u) << "its alpha left out";
+    EXPECT_EQ(document.slotText(SkinDocument::Strip), u"[IMBEDDED]"_s);
+    EXPECT_EQ(document.lines(), moved.lines) << "the keys stay";
+    EXPECT_EQ(document.undoStack().text(1), u"Image editor"_s);
+
+    // The next save is the next step, and undo takes the steps back one by one.
+    writeFile(path(u"second.bmp"_s), makeStripBmp(3, Side));
+    paintAndSave(file, path(u"second.bmp"_s));
+    ASSERT_TRUE(waitFor([&] { return document.undoStack().count() == 3; }));
+    EXPECT_EQ(document.slot(SkinDocument::Strip).Bitmap->toBmp(), makeStripBmp(3, Side));
+    document.undoStack().undo();
+    document.undoStack().undo();
+    EXPECT_EQ(lookOf(document), moved);
+
+    // The same file again, with the strip as it is now.
+    QString again;
+    ASSERT_EQ(document.EditStripExternally(again), QString());
+    EXPECT_EQ(again, file);
+    EXPECT_EQ(readFile(file), document.slot(SkinDocument::Strip).Bitmap->toBmp());
+
+    document.New();
+    EXPECT_FALSE(QFileInfo::exists(info.path())) << "the file goes with the skin";
+}
+
+// A linked strip is edited in its own file, which the strip follows.
+TEST_F(Strip, ALinkedStripIsEditedInItsOwnFile)
+{
+    QString file;
+    ASSERT_EQ(document.EditStripExternally(file), QString());
+    EXPECT_EQ(file, path(u"art.bmp"_s));
+    writeFile(path(u"wider.bmp"_s), makeStripBmp(Tiles + 1, Side));
+    paintAndSave(file, path(u"wider.bmp"_s));
+    ASSERT_TRUE(waitFor([&] { return document.slot(SkinDocument::Strip).TileCount == Tiles + 1; }));
+    EXPECT_EQ(document.slotText(SkinDocument::Strip), u"art.bmp"_s);
+    EXPECT_EQ(document.undoStack().count(), 0) << "a linked file's picture only follows the file";
 }
