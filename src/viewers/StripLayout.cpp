@@ -34,6 +34,11 @@ int StripLayout::tileAt(QPoint point) const
     return point.x() / columnWidth;
 }
 
+int StripLayout::dropAt(QPoint point) const
+{
+    return std::clamp(point.x() < 0 ? 0 : point.x() / columnWidth, 0, tileCount - 1);
+}
+
 QRect StripLayout::paintBoxIn(int clientWidth) const
 {
     return QRect(
