@@ -314,15 +314,29 @@ void SkinDocument::New()
 QString SkinDocument::NewFromTemplate(const QString &path)
 {
     QList<QByteArray> lines;
+    std::array<Image_t, 2> imageSlots = {emptySlot(Strip), emptySlot(Background)};
     try {
-        QFile file;
-        if (OpenFileForReading(file, path))
-            lines = SkinFormat::ReadTextPart(file);
+        if (PathExists(path)) {
+            const QByteArray bytes = ReadFileBytes(path);
+            // Only its embedded images come along: the skin has no folder to name files from.
+            const Tarn_Skin model(bytes, folderOf(path), path, 0, Tarn_Skin::ImageFiles::Kept,
+                                  Tarn_Skin::BrokenImages::Reported);
+            lines = SkinFormat::ReadTextPart(model.layout().textPart(bytes));
+            for (Image_t &slot : imageSlots) {
+                const Bitmap *image = model.GetImage(slot.Kind);
+                if (!image || !model.GetImageFileName(slot.Kind).isEmpty())
+                    continue;
+                slot.Bitmap = *image;
+                slot.TileCount = tileCountOf(*image);
+                slot.Imbedded = true;
+            }
+        }
     } catch (const std::exception &e) {
         return errorText(e);
     }
     const OneChange change(*this);
     New();
+    setSlots(imageSlots);
     resetText(lines);
     m_undo.resetClean();
     return {};

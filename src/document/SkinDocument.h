@@ -75,8 +75,9 @@ public:
     QString slotText(int kind) const;
 
     void New();
-    // An untitled document with the text of the file at `path` (none when no file is
-    // there), changed until saved; a file that is there but can't be read is an error.
+    // An untitled document with the text and the embedded images of the file at `path`
+    // (none when no file is there), changed until saved; a file that is there but can't be
+    // read is an error.
     QString NewFromTemplate(const QString &path);
     // Opens the skin file at `path`, read once for its text and its images; on failure the
     // document stays as it was. An image that is no valid bitmap, or an image file that

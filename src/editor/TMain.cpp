@@ -662,6 +662,7 @@ void TMain::NewfromTemplate1Click()
         return;
     }
     Edit->moveCursor(QTextCursor::Start);
+    ShowImages(); // its placeholder strip
 }
 
 void TMain::OpenClick()
