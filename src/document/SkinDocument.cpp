@@ -76,6 +76,15 @@ QString imagePathProblem(const QString &folder, const QString &imagePath)
     return {};
 }
 
+// The lines without the key that names an embedded image's old file. An empty key, which
+// says that the image is embedded, stays.
+QStringList withoutImageFile(const QStringList &lines, const QByteArray &key)
+{
+    if (SkinText::readKey(lines, SkinSection.toLatin1(), key).isEmpty())
+        return lines;
+    return SkinText::writeKey(lines, SkinSection.toLatin1(), key, {});
+}
+
 // The folder that a document with the file `fileName` finds its external images from.
 QString folderOf(const QString &fileName)
 {
@@ -716,8 +725,7 @@ SkinDocument::WallsPlan SkinDocument::planWalls(const WallTiles &tiles) const
     plan.warning = built->warning;
     plan.shapeTiles = built->shapeTiles;
     plan.lines = WallsText::write(text, built->shapeTiles, built->transparent, plan.sources);
-    // An embedded strip has no key.
-    plan.lines = SkinText::writeKey(plan.lines, "SKIN", strip.KeyName, {});
+    plan.lines = withoutImageFile(plan.lines, strip.KeyName);
     plan.strip = strip;
     // Pixels that stay keep the file they were read from, byte for byte.
     const bool samePixels = built->strip == strip.Bitmap->image();
@@ -794,8 +802,7 @@ QString SkinDocument::editStrip(const QString &stepName, const StripEdit &edit)
     const bool samePixels = result->strip == before.convertToFormat(result->strip.format());
     if (samePixels && edited == text)
         return {};
-    // An embedded strip has no key.
-    edited = SkinText::writeKey(edited, SkinSection.toLatin1(), strip.KeyName, {});
+    edited = withoutImageFile(edited, strip.KeyName);
     Image_t image = strip;
     if (!samePixels)
         image.Bitmap = Bitmap(result->strip);
@@ -958,9 +965,7 @@ void SkinDocument::stripFileSaved()
     image.FileName.clear();
     forgetUnreadBlock(image);
     forgetSource(image); // the image editor's file is followed by itself
-    changeSlotAndText(Strip, image,
-                      SkinText::writeKey(lines(), SkinSection.toLatin1(), image.KeyName, {}),
-                      u"Image editor"_s);
+    changeSlotAndText(Strip, image, withoutImageFile(lines(), image.KeyName), u"Image editor"_s);
 }
 
 // ---- Analysis

@@ -388,6 +388,13 @@ TEST_F(Strip, WhatCanNotBeDoneChangesNothing)
     EXPECT_EQ(document.lines(), textOf({"[SKIN]", "Floor=2", "Goal=2",
                                         "; walls built from tiles 2 3 4 0", "Wall_0=2"}));
 
+    // An empty image key, which says that the strip is embedded, stays.
+    writeFile(path(u"Embedded.skn"_s),
+              makeSkin({"[SKIN]", "Image_File=", "Floor=1"}, makeStripBmp(2, Side)));
+    ASSERT_EQ(document.OpenSkin(path(u"Embedded.skn"_s)), QString());
+    ASSERT_EQ(document.MoveTile(1, 0), QString());
+    EXPECT_EQ(document.lines(), textOf({"[SKIN]", "Image_File=", "Floor=0"}));
+
     document.New();
     EXPECT_EQ(document.MoveTile(0, 1), u"The skin has no tile strip"_s);
     EXPECT_EQ(document.SplitStrip(path(u"tiles"_s)), u"The skin has no tile strip"_s);
