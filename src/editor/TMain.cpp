@@ -905,15 +905,18 @@ void TMain::SplitStripClick()
     const QString folder = Dialogs.folder(this, {u"Split into Files"_s, {}, {}, Doc.folder()});
     if (folder.isEmpty())
         return;
-    const QStringList present = Doc.splitFilesIn(folder);
-    if (!present.isEmpty() &&
-        Dialogs.question(this,
-                         u"%1 already holds %2 of the tiles' files (%3). Replace them?"_s
-                             .arg(NativePath::shown(folder))
-                             .arg(present.size())
-                             .arg(QFileInfo(present.first()).fileName()),
-                         u"Confirm"_s, false, UserDialogs::Answer::No) != UserDialogs::Answer::Yes)
-        return;
+    if (const QStringList present = Doc.splitFilesIn(folder); !present.isEmpty()) {
+        const QString first = QFileInfo(present.first()).fileName();
+        const QString names =
+            present.size() == 1 ? first : first + u" to "_s + QFileInfo(present.last()).fileName();
+        const QString question = u"%1 already holds %2 of the tiles' files (%3). Replace them?"_s
+                                     .arg(NativePath::shown(folder))
+                                     .arg(present.size())
+                                     .arg(names);
+        if (Dialogs.question(this, question, u"Confirm"_s, false, UserDialogs::Answer::No) !=
+            UserDialogs::Answer::Yes)
+            return;
+    }
     if (const QString why = Doc.SplitStrip(folder); !why.isEmpty()) {
         error(why);
         return;

@@ -263,9 +263,10 @@ TEST_F(StripEdit, TileSizeAndSplitFromTheMenu)
               QSize(2 * Side, 2 * Side));
     QFile::remove(folder + u"/tile-07.png"_s);
     trigger("SplitStrip1");
-    EXPECT_EQ(dialogs.shown.last().text,
-              NativePath::shown(folder) +
-                  u" already holds 19 of the tiles' files (tile-00.png). Replace them?"_s);
+    EXPECT_EQ(
+        dialogs.shown.last().text,
+        NativePath::shown(folder) +
+            u" already holds 19 of the tiles' files (tile-00.png to tile-19.png). Replace them?"_s);
     EXPECT_FALSE(QFileInfo::exists(folder + u"/tile-07.png"_s)) << "No writes nothing";
 }
 
