@@ -43,14 +43,15 @@ struct Operation
     std::function<Step(const QString &value)> step;
 };
 
-// The value's numbers and the text after them, split at their ":"; `example` shows the
-// value's form when it has another.
+// An option's value: its tile numbers and, for an image, the name after them.
 struct Value
 {
     QList<int> numbers;
     QString rest;
 };
 
+// The `numbers` numbers of `value` that stand before its ":"s and, with `rest`, the text
+// after them; a value of another form throws a Failure that gives `form` and `example`.
 Value valueOf(const QString &option, const QString &value, int numbers, bool rest,
               const QString &form, const QString &example)
 {
