@@ -1,13 +1,7 @@
 #include "desktop/BrowserLauncher.h"
 
-#include "desktop/DesktopEntry.h"
-
 #include <QDesktopServices>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -25,7 +19,7 @@ bool OpenWithDesktop(const QString &url)
 BrowserLauncher::BrowserLauncher(ProgramStarter start, DesktopOpener openWithDesktop,
                                  QProcessEnvironment environment)
     : m_start(std::move(start)), m_openWithDesktop(std::move(openWithDesktop)),
-      m_environment(std::move(environment))
+      m_applications(std::move(environment))
 {}
 
 bool BrowserLauncher::open(const QString &url) const
@@ -34,25 +28,18 @@ bool BrowserLauncher::open(const QString &url) const
            m_openWithDesktop(url);
 }
 
-QString BrowserLauncher::findProgram(const QString &name) const
-{
-    if (name.contains(u'/'))
-        return QFileInfo(name).isExecutable() ? name : QString();
-    const QStringList path = m_environment.value(u"PATH"_s).split(u':', Qt::SkipEmptyParts);
-    return QStandardPaths::findExecutable(name, path);
-}
-
 bool BrowserLauncher::startCommand(const QStringList &command) const
 {
     if (command.isEmpty())
         return false;
-    const QString program = findProgram(command.first());
+    const QString program = m_applications.findProgram(command.first());
     return !program.isEmpty() && m_start(program, command.mid(1));
 }
 
 bool BrowserLauncher::fromBrowserVariable(const QString &url) const
 {
-    const QStringList commands = m_environment.value(u"BROWSER"_s).split(u':', Qt::SkipEmptyParts);
+    const QStringList commands =
+        m_applications.environment().value(u"BROWSER"_s).split(u':', Qt::SkipEmptyParts);
     for (const QString &command : commands) {
         QStringList arguments = QProcess::splitCommand(command);
         bool hasUrl = false;
@@ -70,21 +57,6 @@ bool BrowserLauncher::fromBrowserVariable(const QString &url) const
     return false;
 }
 
-QString BrowserLauncher::query(const QString &program, const QStringList &arguments) const
-{
-    const QString found = findProgram(program);
-    if (found.isEmpty())
-        return {};
-    QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.start(found, arguments);
-    if (!process.waitForFinished(3000)) {
-        process.kill();
-        return {};
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
-}
-
 bool BrowserLauncher::fromDefaultBrowser(const QString &url) const
 {
     const QList<std::pair<QString, QStringList>> queries = {
@@ -93,39 +65,12 @@ bool BrowserLauncher::fromDefaultBrowser(const QString &url) const
         {u"xdg-mime"_s, {u"query"_s, u"default"_s, u"text/html"_s}},
     };
     for (const auto &[program, arguments] : queries) {
-        const QString id = query(program, arguments);
-        const QString path = id.endsWith(".desktop"_L1) ? findDesktopFile(id) : QString();
-        QFile file(path);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-            continue;
-        const QString exec = DesktopEntry::ExecOf(QString::fromUtf8(file.readAll()));
-        if (startCommand(DesktopEntry::ExpandExec(exec, url)))
+        const QStringList command =
+            m_applications.commandOf(m_applications.query(program, arguments), url);
+        if (!command.isEmpty() && m_start(command.first(), command.mid(1)))
             return true;
     }
     return false;
-}
-
-// A desktop file id names applications/<id> in the data folders, where each "-" of the
-// id may also stand for a subfolder ("kde-foo.desktop" is also kde/foo.desktop).
-QString BrowserLauncher::findDesktopFile(const QString &desktopId) const
-{
-    QStringList folders = {
-        m_environment.value(u"XDG_DATA_HOME"_s, QDir::homePath() + u"/.local/share"_s)};
-    folders += m_environment.value(u"XDG_DATA_DIRS"_s, u"/usr/local/share:/usr/share"_s)
-                   .split(u':', Qt::SkipEmptyParts);
-    for (const QString &folder : folders) {
-        QString relative = desktopId;
-        for (;;) {
-            const QString candidate = folder + u"/applications/"_s + relative;
-            if (QFileInfo(candidate).isFile())
-                return candidate;
-            const qsizetype dash = relative.indexOf(u'-');
-            if (dash < 0)
-                break;
-            relative[dash] = u'/';
-        }
-    }
-    return {};
 }
 
 bool BrowserLauncher::fromKnownBrowsers(const QString &url) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/DesktopApplications.h"
 #include "desktop/DesktopOpener.h"
 #include "desktop/ProgramStarter.h"
 
@@ -32,11 +33,8 @@ private:
     bool fromBrowserVariable(const QString &url) const;
     bool fromDefaultBrowser(const QString &url) const;
     bool fromKnownBrowsers(const QString &url) const;
-    QString findDesktopFile(const QString &desktopId) const;
-    QString findProgram(const QString &name) const;
-    QString query(const QString &program, const QStringList &arguments) const;
 
     ProgramStarter m_start;
     DesktopOpener m_openWithDesktop;
-    QProcessEnvironment m_environment;
+    DesktopApplications m_applications;
 };

@@ -3,6 +3,8 @@
 #include "document/ImageChange.h"
 #include "document/SkinAnalysis.h"
 #include "document/SkinText.h"
+#include "document/StripEditFile.h"
+#include "document/StripText.h"
 #include "document/TextEdit.h"
 #include "document/TextLines.h"
 #include "document/WallsText.h"
@@ -20,19 +22,25 @@
 #include "skin/SkinLayout.h"
 #include "skin/SkinWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <utility>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 const QString SkinSection = u"SKIN"_s;
+const QString NoStrip = u"The skin has no tile strip"_s;
 // What a slot's box adds to the name of a linked file that is gone or broken.
 const QString LastPictureKept = u" (can't be read: last picture kept)"_s;
 
@@ -66,6 +74,15 @@ QString imagePathProblem(const QString &folder, const QString &imagePath)
         return u"The name \"%1\" holds characters that a skin file can't store. Rename the "
                "image and try again."_s.arg(value);
     return {};
+}
+
+// The lines without the key that names an embedded image's old file. An empty key, which
+// says that the image is embedded, stays.
+QStringList withoutImageFile(const QStringList &lines, const QByteArray &key)
+{
+    if (SkinText::readKey(lines, SkinSection.toLatin1(), key).isEmpty())
+        return lines;
+    return SkinText::writeKey(lines, SkinSection.toLatin1(), key, {});
 }
 
 // The folder that a document with the file `fileName` finds its external images from.
@@ -295,6 +312,7 @@ void SkinDocument::resetText(const QStringList &lines)
 void SkinDocument::New()
 {
     const OneChange change(*this);
+    m_stripFile.reset();
     setSlots({emptySlot(Strip), emptySlot(Background)});
     setFileName({});
     note(FileNameChange); // a new document, also where the last one was untitled too
@@ -305,21 +323,44 @@ void SkinDocument::New()
 QString SkinDocument::NewFromTemplate(const QString &path)
 {
     QList<QByteArray> lines;
+    std::array<Image_t, 2> imageSlots = {emptySlot(Strip), emptySlot(Background)};
     try {
-        QFile file;
-        if (OpenFileForReading(file, path))
-            lines = SkinFormat::ReadTextPart(file);
+        if (PathExists(path)) {
+            const QByteArray bytes = ReadFileBytes(path);
+            // Only its embedded images come along: the skin has no folder to name files from.
+            const Tarn_Skin model(bytes, folderOf(path), path, 0, Tarn_Skin::ImageFiles::Kept,
+                                  Tarn_Skin::BrokenImages::Reported);
+            lines = SkinFormat::ReadTextPart(model.layout().textPart(bytes));
+            for (Image_t &slot : imageSlots) {
+                const Bitmap *image = model.GetImage(slot.Kind);
+                if (!image || !model.GetImageFileName(slot.Kind).isEmpty())
+                    continue;
+                slot.Bitmap = *image;
+                slot.TileCount = tileCountOf(*image);
+                slot.Imbedded = true;
+            }
+        }
     } catch (const std::exception &e) {
         return errorText(e);
     }
     const OneChange change(*this);
     New();
+    setSlots(imageSlots);
     resetText(lines);
     m_undo.resetClean();
     return {};
 }
 
 QString SkinDocument::OpenSkin(const QString &path)
+{
+    const QString why = openSkin(path);
+    if (why.isEmpty())
+        m_stripFile.reset();
+    return why;
+}
+
+// Opens the skin, also the document's own again, which keeps its image editor's file.
+QString SkinDocument::openSkin(const QString &path)
 {
     if (const QString problem = FileProblem(path); !problem.isEmpty())
         return problem;
@@ -373,7 +414,7 @@ QString SkinDocument::Reload()
 {
     const OneChange change(*this);
     const auto before = m_slots;
-    if (const QString why = OpenSkin(m_fileName); !why.isEmpty())
+    if (const QString why = openSkin(m_fileName); !why.isEmpty())
         return why;
     for (const Image_t &old : before) {
         Image_t &image = slotRef(old.Kind);
@@ -684,8 +725,7 @@ SkinDocument::WallsPlan SkinDocument::planWalls(const WallTiles &tiles) const
     plan.warning = built->warning;
     plan.shapeTiles = built->shapeTiles;
     plan.lines = WallsText::write(text, built->shapeTiles, built->transparent, plan.sources);
-    // An embedded strip has no key.
-    plan.lines = SkinText::writeKey(plan.lines, "SKIN", strip.KeyName, {});
+    plan.lines = withoutImageFile(plan.lines, strip.KeyName);
     plan.strip = strip;
     // Pixels that stay keep the file they were read from, byte for byte.
     const bool samePixels = built->strip == strip.Bitmap->image();
@@ -741,6 +781,191 @@ void SkinDocument::checkWallSources(const std::optional<Bitmap> &before)
                          });
     if (changed && planWalls(wallTiles(*recipe)).changes)
         note(WallSourcesChange);
+}
+
+// ---- Tiles of the strip
+
+// The strip as `edit` makes it, embedded, and the text with its keys following the tiles.
+QString SkinDocument::editStrip(const QString &stepName, const StripEdit &edit)
+{
+    const Image_t &strip = slot(Strip);
+    if (!strip.Bitmap)
+        return NoStrip;
+    const QImage before = strip.Bitmap->image();
+    QString why;
+    const auto result = edit(before, &why);
+    if (!result)
+        return why;
+    const QStringList text = lines();
+    QStringList edited = StripText::write(text, result->origin, tileCountOf(*strip.Bitmap),
+                                          before.height(), result->strip.height());
+    const bool samePixels = result->strip == before.convertToFormat(result->strip.format());
+    if (samePixels && edited == text)
+        return {};
+    edited = withoutImageFile(edited, strip.KeyName);
+    Image_t image = strip;
+    if (!samePixels)
+        image.Bitmap = Bitmap(result->strip);
+    image.TileCount = tileCountOf(*image.Bitmap);
+    image.Imbedded = true;
+    image.FileName.clear();
+    forgetUnreadBlock(image);
+    forgetSource(image);
+    changeSlotAndText(Strip, image, edited, stepName);
+    return {};
+}
+
+QString SkinDocument::MoveTile(int from, int to)
+{
+    return editStrip(u"Move tile"_s, [=](const QImage &strip, QString *error) {
+        return StripEditor::move(strip, from, to, error);
+    });
+}
+
+QString SkinDocument::InsertTiles(int at, const QImage &tiles)
+{
+    return editStrip(u"Insert tiles"_s, [&](const QImage &strip, QString *error) {
+        return StripEditor::insert(strip, at, tiles, error);
+    });
+}
+
+QString SkinDocument::DeleteTile(int tile)
+{
+    const Image_t &strip = slot(Strip);
+    if (strip.Bitmap) {
+        const QStringList names = StripText::namesOf(lines(), tile, tileCountOf(*strip.Bitmap));
+        if (!names.isEmpty()) {
+            const QString named = names.size() == 1 ? names.first()
+                                                    : names.first(names.size() - 1).join(u", "_s) +
+                                                          u" and "_s + names.last();
+            return u"Tile %1 can't be deleted: %2 %3 it"_s.arg(tile).arg(
+                named, names.size() == 1 ? u"names"_s : u"name"_s);
+        }
+    }
+    return editStrip(u"Delete tile"_s, [=](const QImage &image, QString *error) {
+        return StripEditor::remove(image, tile, error);
+    });
+}
+
+QString SkinDocument::ReplaceTile(int tile, const QImage &picture)
+{
+    return editStrip(u"Replace tile"_s, [&](const QImage &strip, QString *error) {
+        return StripEditor::replace(strip, tile, picture, error);
+    });
+}
+
+QString SkinDocument::ChangeTileSize(int side)
+{
+    return editStrip(u"Change tile size"_s, [=](const QImage &strip, QString *error) {
+        return StripEditor::resize(strip, side, error);
+    });
+}
+
+QString SkinDocument::SplitStrip(const QString &folder) const
+{
+    QList<QImage> tiles;
+    if (const QString why = stripTiles(tiles); !why.isEmpty())
+        return why;
+    return writeTileFiles(tiles, folder);
+}
+
+QString SkinDocument::stripTiles(QList<QImage> &tiles) const
+{
+    const Image_t &strip = slot(Strip);
+    if (!strip.Bitmap)
+        return NoStrip;
+    QString why;
+    const auto cut = StripEditor::tiles(strip.Bitmap->image(), &why);
+    if (cut)
+        tiles = *cut;
+    return why;
+}
+
+QString SkinDocument::writeTileFiles(const QList<QImage> &tiles, const QString &folder)
+{
+    if (!IsFolder(folder) && ::mkdir(NativePath::encode(folder).constData(), 0777) != 0)
+        return u"Can't make the folder \"%1\": %2"_s.arg(
+            NativePath::shown(folder), QString::fromLocal8Bit(std::strerror(errno)));
+    for (qsizetype tile = 0; tile < tiles.size(); ++tile) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        tiles[tile].save(&buffer, "PNG");
+        const QString path =
+            folder + u'/' + StripEditor::tileFileName(int(tile), int(tiles.size()));
+        if (const QString why = WriteFileAtomically(path, png); !why.isEmpty())
+            return u"Can't write \"%1\": %2"_s.arg(NativePath::shown(path), why);
+    }
+    return {};
+}
+
+QStringList SkinDocument::splitFilesIn(const QString &folder) const
+{
+    const Image_t &strip = slot(Strip);
+    const int count = strip.Bitmap ? tileCountOf(*strip.Bitmap) : 0;
+    QStringList present;
+    for (int tile = 0; tile < count; ++tile) {
+        const QString path = folder + u'/' + StripEditor::tileFileName(tile, count);
+        if (PathExists(path))
+            present.append(path);
+    }
+    return present;
+}
+
+QString SkinDocument::readPicture(const QString &path, QImage &picture)
+{
+    try {
+        picture = ImageImport::read(path, ImageImport::LowDepth::Convert).bitmap.image();
+    } catch (const std::exception &e) {
+        return errorText(e);
+    }
+    return {};
+}
+
+QString SkinDocument::EditStripExternally(QString &path)
+{
+    const Image_t &strip = slot(Strip);
+    if (!strip.Bitmap)
+        return NoStrip;
+    if (!strip.Imbedded) {
+        path = NativePath::absolute(ResolveImagePath(folder(), strip.FileName));
+        return {};
+    }
+    if (m_stripFile) {
+        path = m_stripFile->path();
+        return m_stripFile->write(*strip.Bitmap);
+    }
+    const QString skin = m_fileName.isEmpty() ? u"Untitled"_s : QFileInfo(m_fileName).baseName();
+    QString why;
+    auto file = std::make_unique<StripEditFile>(*strip.Bitmap, skin + u" strip"_s, &why);
+    if (!why.isEmpty())
+        return why;
+    connect(file.get(), &StripEditFile::saved, this, &SkinDocument::stripFileSaved);
+    m_stripFile = std::move(file);
+    path = m_stripFile->path();
+    return {};
+}
+
+void SkinDocument::stripFileSaved()
+{
+    std::optional<Bitmap> read;
+    try {
+        read = ImageImport::read(m_stripFile->path(), ImageImport::LowDepth::Convert).bitmap;
+    } catch (const std::exception &e) {
+        emit stripEditFailed(errorText(e));
+        return;
+    }
+    Image_t image = slot(Strip);
+    if (image.Imbedded &&
+        image.Bitmap->image() == read->image().convertToFormat(image.Bitmap->image().format()))
+        return;
+    image.Bitmap = std::move(read);
+    image.TileCount = tileCountOf(*image.Bitmap);
+    image.Imbedded = true;
+    image.FileName.clear();
+    forgetUnreadBlock(image);
+    forgetSource(image); // the image editor's file is followed by itself
+    changeSlotAndText(Strip, image, withoutImageFile(lines(), image.KeyName), u"Image editor"_s);
 }
 
 // ---- Analysis

@@ -4,6 +4,7 @@
 #include "document/FileWatcher.h"
 #include "document/Image_t.h"
 #include "model/SkinFinding.h"
+#include "model/StripEditor.h"
 #include "model/WallBuilder.h"
 #include "skin/ImageImport.h"
 
@@ -20,6 +21,7 @@
 
 class QUndoCommand;
 class SkinAnalysis;
+class StripEditFile;
 class Tarn_Skin;
 
 // The open skin: its text, its two image slots, the path of its file (empty while
@@ -73,8 +75,9 @@ public:
     QString slotText(int kind) const;
 
     void New();
-    // An untitled document with the text of the file at `path` (none when no file is
-    // there), changed until saved; a file that is there but can't be read is an error.
+    // An untitled document with the text and the embedded images of the file at `path`
+    // (none when no file is there), changed until saved; a file that is there but can't be
+    // read is an error.
     QString NewFromTemplate(const QString &path);
     // Opens the skin file at `path`, read once for its text and its images; on failure the
     // document stays as it was. An image that is no valid bitmap, or an image file that
@@ -148,6 +151,47 @@ public:
     // keeps no recipe.
     std::optional<WallBuilder::Sources> wallRecipe() const;
 
+    // The strip's tile commands, each one step of the history. The strip becomes embedded
+    // (an external file is never changed) and no longer follows a file, whose tiles would
+    // no longer be where the keys say. Each tile key of section SKIN that names a tile of the
+    // strip is rewritten so that every role shows the picture it showed, and the
+    // "Transparent" characters and the walls' recipe go with their tiles (StripText); every
+    // other byte of the text stays. Nothing happens where nothing would change. Each returns
+    // why it can't be done, and then nothing changes.
+    QString MoveTile(int from, int to);
+    // The tiles of `tiles`, as high as the strip's, before tile `at` (the tile count: behind
+    // the last), opaque.
+    QString InsertTiles(int at, const QImage &tiles);
+    // Refused while a tile key or the walls' recipe names the tile.
+    QString DeleteTile(int tile);
+    // The tile drawn anew from a square as high as the strip; its keys and its transparency
+    // stay.
+    QString ReplaceTile(int tile, const QImage &picture);
+    // Every tile resampled by itself to `side` pixels square, the wall top's offsets with it.
+    QString ChangeTileSize(int side);
+
+    // Writes each whole tile of the strip as a PNG file of its own into `folder`, made when
+    // it is missing, named by StripEditor::tileFileName(); files of those names are replaced.
+    // The document does not change. Returns why not every file could be written.
+    QString SplitStrip(const QString &folder) const;
+    // The strip's whole tiles, for SplitStrip(); why there are none.
+    QString stripTiles(QList<QImage> &tiles) const;
+    // The files that SplitStrip() writes of `tiles`.
+    static QString writeTileFiles(const QList<QImage> &tiles, const QString &folder);
+    // The files in `folder` that SplitStrip() would replace.
+    QStringList splitFilesIn(const QString &folder) const;
+
+    // The picture of an image file, read as Assign reads one, for InsertTiles() and
+    // ReplaceTile(); why it can't be read.
+    static QString readPicture(const QString &path, QImage &picture);
+
+    // The file of the strip for an image editor, in `path`: a linked strip's own file, which
+    // the slot follows; else the strip written to a private file, whose every saved version
+    // becomes the strip, embedded and converted as Assign converts an image, one step of the
+    // history each, until the document becomes another skin (New, Open) or goes. Asked
+    // again, the private file is written anew. Why there is no file.
+    QString EditStripExternally(QString &path);
+
     // Counts the changes of the text, the slots and the file name.
     quint64 revision() const { return m_revision; }
     // What the views show of the document as it stands, worked out when first asked for
@@ -180,6 +224,8 @@ public:
     Q_SIGNAL void settled();
     // Another program has changed the document's file since it was opened or saved.
     Q_SIGNAL void fileChangedOnDisk();
+    // A version of the strip that the image editor saved can't be read.
+    Q_SIGNAL void stripEditFailed(const QString &why);
     // The strip was read again from its file, its tiles that the walls' recipe builds from,
     // or the number of its tiles, changed, and a rebuild would change the skin.
     Q_SIGNAL void wallSourcesChanged();
@@ -218,6 +264,11 @@ private:
     void changeSlotAndText(int kind, const Image_t &slot, const QStringList &lines,
                            const QString &stepName);
     void checkWallSources(const std::optional<Bitmap> &before);
+    using StripEdit =
+        std::function<std::optional<StripEditor::Result>(const QImage &strip, QString *error)>;
+    QString editStrip(const QString &stepName, const StripEdit &edit);
+    void stripFileSaved();
+    QString openSkin(const QString &path);
     void resetText(const QList<QByteArray> &lines);
     void resetText(const QStringList &lines);
     QString composeSkin(const QStringList &lines, QByteArray &bytes) const;
@@ -245,6 +296,7 @@ private:
     int m_pending = 0;     // Change flags
     quint64 m_revision = 0;
     QTimer m_pause{this};
+    std::unique_ptr<StripEditFile> m_stripFile; // the image editor's
     mutable std::shared_ptr<const SkinAnalysis> m_analysis;
     mutable quint64 m_analysisRevision = 0;
 };

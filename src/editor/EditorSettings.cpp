@@ -6,6 +6,12 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString ImageEditorKey = u"ImageEditor"_s;
+
+} // namespace
+
 std::unique_ptr<QSettings> EditorSettings::open()
 {
     return std::make_unique<QSettings>(QString::fromLatin1(Organisation),
@@ -24,4 +30,14 @@ QString EditorSettings::recoveryFolder()
     if (!QDir::isAbsolutePath(state))
         state = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     return QDir(state).filePath(QString::fromLatin1(Application) + u"/recovery"_s);
+}
+
+QString EditorSettings::imageEditor()
+{
+    return open()->value(ImageEditorKey).toString();
+}
+
+void EditorSettings::setImageEditor(const QString &program)
+{
+    open()->setValue(ImageEditorKey, program);
 }

@@ -17,4 +17,9 @@ public:
 
     static std::unique_ptr<QSettings> open();
     static QString recoveryFolder();
+
+    // The image editor that the user chose for Edit strip in image editor; empty for the
+    // desktop's default.
+    static QString imageEditor();
+    static void setImageEditor(const QString &program);
 };

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTreeView>
@@ -26,15 +27,14 @@ void makeColumnsReadable(QFileDialog &dialog)
 }
 
 QString runFileDialog(QWidget *parent, const UserDialogs::FileDialog &request,
-                      QFileDialog::AcceptMode mode)
+                      QFileDialog::AcceptMode mode, QFileDialog::FileMode fileMode)
 {
     // A start that names a file preselects it.
     QFileDialog dialog(parent, request.title, request.start);
     dialog.setNameFilter(request.filter);
     dialog.setDefaultSuffix(request.defaultSuffix);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
+    dialog.setFileMode(fileMode);
     makeColumnsReadable(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -68,10 +68,24 @@ UserDialogs::Answer QtDialogs::question(QWidget *parent, const QString &text, co
 
 QString QtDialogs::openFile(QWidget *parent, const FileDialog &dialog)
 {
-    return runFileDialog(parent, dialog, QFileDialog::AcceptOpen);
+    return runFileDialog(parent, dialog, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 QString QtDialogs::saveFile(QWidget *parent, const FileDialog &dialog)
 {
-    return runFileDialog(parent, dialog, QFileDialog::AcceptSave);
+    return runFileDialog(parent, dialog, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+}
+
+QString QtDialogs::folder(QWidget *parent, const FileDialog &dialog)
+{
+    return runFileDialog(parent, {dialog.title, {}, {}, dialog.start}, QFileDialog::AcceptOpen,
+                         QFileDialog::Directory);
+}
+
+std::optional<int> QtDialogs::number(QWidget *parent, const QString &text, const QString &title,
+                                     int value, int minimum, int maximum)
+{
+    bool ok = false;
+    const int chosen = QInputDialog::getInt(parent, title, text, value, minimum, maximum, 1, &ok);
+    return ok ? std::optional(chosen) : std::nullopt;
 }

@@ -11,4 +11,7 @@ public:
                     Answer preferred) override;
     QString openFile(QWidget *parent, const FileDialog &dialog) override;
     QString saveFile(QWidget *parent, const FileDialog &dialog) override;
+    QString folder(QWidget *parent, const FileDialog &dialog) override;
+    std::optional<int> number(QWidget *parent, const QString &text, const QString &title, int value,
+                              int minimum, int maximum) override;
 };

@@ -1,6 +1,7 @@
 #include "editor/TMain.h"
 
 #include "desktop/BrowserLauncher.h"
+#include "desktop/ImageEditorLauncher.h"
 #include "editor/DropHandler.h"
 #include "editor/EditorRules.h"
 #include "editor/EditorSettings.h"
@@ -17,6 +18,7 @@
 #include "help/HelpContexts.h"
 #include "help/HelpRouting.h"
 #include "help/TAboutBox.h"
+#include "skin/BmpHeader.h"
 #include "skin/FileBytes.h"
 #include "skin/NativePath.h"
 #include "viewers/TBGView.h"
@@ -93,6 +95,9 @@ TMain::TMain(const Environment &environment)
     Recovery = std::make_unique<AutoRecovery>(Doc, EditorSettings::recoveryFolder());
     connect(Recovery.get(), &AutoRecovery::writeFailed, this, [this](const QString &why) {
         statusBar()->showMessage(u"The recovery copy of the skin can't be written: "_s + why);
+    });
+    connect(&Doc, &SkinDocument::stripEditFailed, this, [this](const QString &why) {
+        statusBar()->showMessage(u"The strip that the image editor saved can't be read: "_s + why);
     });
 }
 
@@ -294,6 +299,28 @@ void TMain::createMenus()
              {&TMain::RebuildWalls1, "RebuildWalls1", "Rebuild walls", "",
               "Build the walls again from the tiles they were built from", Help::BuildWalls,
               &TMain::RebuildWallsClick},
+             {nullptr, "N4", nullptr, nullptr, nullptr, 0, nullptr},
+             {&TMain::InsertTiles1, "InsertTiles1", "Insert tiles from file ...", "",
+              "Insert the tiles of an image file into the strip; the keys follow their tiles",
+              Help::EditStrip, &TMain::InsertTilesClick},
+             {&TMain::ReplaceTile1, "ReplaceTile1", "Replace tile from file ...", "",
+              "Draw a tile of the strip anew from an image file", Help::EditStrip,
+              &TMain::ReplaceTileClick},
+             {&TMain::DeleteTile1, "DeleteTile1", "Delete tile ...", "",
+              "Delete a tile that no key names; the keys follow their tiles", Help::EditStrip,
+              &TMain::DeleteTileClick},
+             {&TMain::TileSize1, "TileSize1", "Change tile size ...", "",
+              "Resample every tile of the strip to another size", Help::EditStrip,
+              &TMain::TileSizeClick},
+             {&TMain::SplitStrip1, "SplitStrip1", "Split into files ...", "",
+              "Write each tile of the strip as a PNG file of its own", Help::EditStrip,
+              &TMain::SplitStripClick},
+             {&TMain::EditStrip1, "EditStrip1", "Edit strip in image editor", "Ctrl+E",
+              "Open the strip in your image editor; each save comes into the skin", Help::EditStrip,
+              &TMain::EditStripClick},
+             {&TMain::ChooseImageEditor1, "ChooseImageEditor1", "Choose image editor ...", "",
+              "Choose the program that edits the strip", Help::EditStrip,
+              &TMain::ChooseImageEditorClick},
          }},
         {"Help1",
          "&Help",
@@ -391,7 +418,12 @@ Viewer &madeOnce(std::unique_ptr<Viewer> &viewer, const SkinDocument &doc, Make 
 
 TImgViewer &TMain::imgViewer()
 {
-    return madeOnce(ImgViewer, Doc, [this] { return std::make_unique<TImgViewer>(Doc, this); });
+    return madeOnce(ImgViewer, Doc, [this] {
+        auto viewer = std::make_unique<TImgViewer>(Doc, this);
+        connect(viewer.get(), &TImgViewer::tileMenuRequested, this, &TMain::showTileMenu);
+        connect(viewer.get(), &TImgViewer::moveFailed, this, &TMain::error);
+        return viewer;
+    });
 }
 
 TBGView &TMain::bgView()
@@ -602,6 +634,9 @@ void TMain::UpdateCommands()
     RemoveBack_m->setEnabled(back.remove);
     const bool tiles = strip.Bitmap && strip.TileCount > 0;
     BuildWalls1->setEnabled(tiles);
+    for (QAction *command : {InsertTiles1, ReplaceTile1, DeleteTile1, TileSize1, SplitStrip1})
+        command->setEnabled(tiles);
+    EditStrip1->setEnabled(strip.Bitmap.has_value());
     // The recipe is the analysis's to find, which waits for the window to be on the screen.
     RebuildWalls1->setEnabled(tiles && Status->started() && Doc.wallRecipe());
     Undo1->setEnabled(Doc.undoStack().canUndo());
@@ -677,6 +712,7 @@ void TMain::NewfromTemplate1Click()
         return;
     }
     Edit->moveCursor(QTextCursor::Start);
+    ShowImages(); // its placeholder strip
 }
 
 void TMain::OpenClick()
@@ -856,6 +892,199 @@ void TMain::buildWalls(const SkinDocument::WallTiles &tiles)
         error(why);
     else
         statusBar()->showMessage(warning.isEmpty() ? u"The walls are built"_s : warning);
+}
+
+// ---- Tiles of the strip
+
+void TMain::InsertTilesClick()
+{
+    const int count = skinSlot().TileCount;
+    if (const auto at = askTile(
+            u"Insert the tiles before tile (%1 puts them behind the last tile):"_s.arg(count),
+            count, count))
+        insertTiles(*at);
+}
+
+void TMain::ReplaceTileClick()
+{
+    if (const auto tile = askTile(u"Replace tile:"_s, 0, skinSlot().TileCount - 1))
+        replaceTile(*tile);
+}
+
+void TMain::DeleteTileClick()
+{
+    if (const auto tile = askTile(u"Delete tile:"_s, 0, skinSlot().TileCount - 1))
+        deleteTile(*tile);
+}
+
+void TMain::insertTiles(int at)
+{
+    if (const auto tiles = chooseTiles(u"Insert Tiles from File"_s, false)) {
+        if (const QString why = Doc.InsertTiles(at, *tiles); !why.isEmpty())
+            error(why);
+    }
+}
+
+void TMain::replaceTile(int tile)
+{
+    if (const auto picture = chooseTiles(u"Replace Tile %1 from File"_s.arg(tile), true)) {
+        if (const QString why = Doc.ReplaceTile(tile, *picture); !why.isEmpty())
+            error(why);
+    }
+}
+
+void TMain::deleteTile(int tile)
+{
+    if (const QString why = Doc.DeleteTile(tile); !why.isEmpty())
+        error(why);
+}
+
+void TMain::TileSizeClick()
+{
+    const Image_t &strip = skinSlot();
+    const auto side = Dialogs.number(this, u"The size of every tile, in pixels:"_s,
+                                     u"Change Tile Size"_s, strip.Bitmap->height(), 1,
+                                     BmpHeader::MaxSide / std::max(strip.TileCount, 1));
+    if (!side)
+        return;
+    if (const QString why = Doc.ChangeTileSize(*side); !why.isEmpty())
+        error(why);
+}
+
+void TMain::SplitStripClick()
+{
+    const QString folder = Dialogs.folder(this, {u"Split into Files"_s, {}, {}, Doc.folder()});
+    if (folder.isEmpty())
+        return;
+    if (const QStringList present = Doc.splitFilesIn(folder); !present.isEmpty()) {
+        const QString first = QFileInfo(present.first()).fileName();
+        const QString names =
+            present.size() == 1 ? first : first + u" to "_s + QFileInfo(present.last()).fileName();
+        const QString question = u"%1 already holds %2 of the tiles' files (%3). Replace them?"_s
+                                     .arg(NativePath::shown(folder))
+                                     .arg(present.size())
+                                     .arg(names);
+        if (Dialogs.question(this, question, u"Confirm"_s, false, UserDialogs::Answer::No) !=
+            UserDialogs::Answer::Yes)
+            return;
+    }
+    if (const QString why = Doc.SplitStrip(folder); !why.isEmpty()) {
+        error(why);
+        return;
+    }
+    const int count = skinSlot().TileCount;
+    statusBar()->showMessage(u"The %1 tiles are written to %2, %3 to %4"_s.arg(count).arg(
+        NativePath::shown(folder), StripEditor::tileFileName(0, count),
+        StripEditor::tileFileName(count - 1, count)));
+}
+
+void TMain::EditStripClick()
+{
+    QString path;
+    if (const QString why = Doc.EditStripExternally(path); !why.isEmpty()) {
+        error(why);
+        return;
+    }
+    if (!openInImageEditor(path)) {
+        if (Dialogs.question(this,
+                             u"No image editor was found to open %1. Choose the program?"_s.arg(
+                                 NativePath::shown(path)),
+                             u"Confirm"_s, false,
+                             UserDialogs::Answer::Yes) != UserDialogs::Answer::Yes)
+            return;
+        ChooseImageEditorClick();
+        if (!openInImageEditor(path)) {
+            error(u"The image editor could not be started on %1"_s.arg(NativePath::shown(path)));
+            return;
+        }
+    }
+    statusBar()->showMessage(skinSlot().Imbedded
+                                 ? u"The strip is open in the image editor: each save comes into "
+                                   "the skin as a step that Undo takes back"_s
+                                 : u"The strip's file is open in the image editor: the skin "
+                                   "follows its saves"_s);
+}
+
+bool TMain::openInImageEditor(const QString &path)
+{
+    return ImageEditorLauncher(Env.startProgram, EditorSettings::imageEditor())
+        .open(path, u"image/bmp"_s);
+}
+
+void TMain::ChooseImageEditorClick()
+{
+    const QString chosen = EditorSettings::imageEditor();
+    const QString program = Dialogs.openFile(this, {u"Choose Image Editor"_s,
+                                                    u"Programs (*)"_s,
+                                                    {},
+                                                    chosen.isEmpty() ? u"/usr/bin"_s : chosen});
+    if (!program.isEmpty())
+        EditorSettings::setImageEditor(program);
+}
+
+// The tile that a command of the menu works on.
+std::optional<int> TMain::askTile(const QString &text, int value, int last)
+{
+    return Dialogs.number(this, text, u"Tile"_s, value, 0, last);
+}
+
+// The picture of an image file that the user picks, as whole tiles of the strip, one when
+// `oneTile`; another size is scaled when the user wants it.
+std::optional<QImage> TMain::chooseTiles(const QString &title, bool oneTile)
+{
+    UserDialogs::FileDialog dialog = OpenImgDlg;
+    dialog.title = title;
+    dialog.filter = ImageImport::dialogFilter();
+    dialog.start = Doc.folder();
+    const QString path = Dialogs.openFile(this, dialog);
+    if (path.isEmpty())
+        return std::nullopt;
+    QImage picture;
+    if (const QString why = SkinDocument::readPicture(path, picture); !why.isEmpty()) {
+        error(why);
+        return std::nullopt;
+    }
+    const int side = skinSlot().Bitmap->height();
+    const QImage scaled =
+        oneTile ? picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                : StripEditor::scaledToTiles(picture, side);
+    const bool whole = picture.height() == side && picture.width() % side == 0 &&
+                       (!oneTile || picture.width() == side);
+    if (whole)
+        return picture;
+    const QString question =
+        u"%1 is %2 x %3 pixels, and the strip's tiles are %4 x %4. Scale it to %5 x %6 "
+        "pixels?"_s.arg(NativePath::shown(QFileInfo(path).fileName()))
+            .arg(picture.width())
+            .arg(picture.height())
+            .arg(side)
+            .arg(scaled.width())
+            .arg(scaled.height());
+    if (Dialogs.question(this, question, u"Confirm"_s, false, UserDialogs::Answer::Yes) !=
+        UserDialogs::Answer::Yes)
+        return std::nullopt;
+    return scaled;
+}
+
+void TMain::showTileMenu(int tile, const QPoint &at)
+{
+    const int count = skinSlot().TileCount;
+    QMenu menu(this);
+    auto add = [&](const QString &caption, const std::function<void()> &command) {
+        connect(menu.addAction(caption), &QAction::triggered, this,
+                [this, command] { guarded(command); });
+    };
+    if (tile < count) {
+        add(u"Insert tiles before tile %1 from file ..."_s.arg(tile),
+            [this, tile] { insertTiles(tile); });
+        add(u"Replace tile %1 from file ..."_s.arg(tile), [this, tile] { replaceTile(tile); });
+        add(u"Delete tile %1"_s.arg(tile), [this, tile] { deleteTile(tile); });
+    } else {
+        add(u"Insert tiles behind the last from file ..."_s, [this, count] { insertTiles(count); });
+    }
+    menu.addSeparator();
+    menu.addActions({TileSize1, SplitStrip1, EditStrip1});
+    menu.exec(at);
 }
 
 // ---- Image commands

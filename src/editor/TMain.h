@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class FindingsList;
@@ -93,6 +94,19 @@ public:
     void PreviewClick();
     void BuildWallsClick();
     void RebuildWallsClick();
+    // The strip's tile commands; from the menu they ask for the tile first.
+    void InsertTilesClick();
+    void ReplaceTileClick();
+    void DeleteTileClick();
+    void TileSizeClick();
+    void SplitStripClick();
+    void EditStripClick();
+    void ChooseImageEditorClick();
+    // The same on a tile that the strip viewer's context menu names; `at` may be the tile
+    // count, behind the last tile.
+    void insertTiles(int at);
+    void replaceTile(int tile);
+    void deleteTile(int tile);
 
     void ShowImages();
     void AssignImage(int kind);
@@ -148,6 +162,11 @@ private:
     void showTextContextMenu(const QPoint &at);
 
     void buildWalls(const SkinDocument::WallTiles &tiles);
+
+    void showTileMenu(int tile, const QPoint &at);
+    std::optional<int> askTile(const QString &text, int value, int last);
+    std::optional<QImage> chooseTiles(const QString &title, bool oneTile);
+    bool openInImageEditor(const QString &path);
 
     bool titledForImages();
     void assignFile(int kind, const QString &path);
@@ -217,6 +236,13 @@ private:
     QAction *Preview1;
     QAction *BuildWalls1;
     QAction *RebuildWalls1;
+    QAction *InsertTiles1;
+    QAction *ReplaceTile1;
+    QAction *DeleteTile1;
+    QAction *TileSize1;
+    QAction *SplitStrip1;
+    QAction *EditStrip1;
+    QAction *ChooseImageEditor1;
     QAction *Content1;
     QAction *About1;
 

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 
 // Every message box and file dialog of the main window goes through this, so that tests
@@ -39,4 +41,12 @@ public:
     // before replacing an existing file.
     virtual QString openFile(QWidget *parent, const FileDialog &dialog) = 0;
     virtual QString saveFile(QWidget *parent, const FileDialog &dialog) = 0;
+    // A folder, which the dialog may make; empty when the user cancels. The filter and the
+    // suffix don't count.
+    virtual QString folder(QWidget *parent, const FileDialog &dialog) = 0;
+
+    // A whole number from `minimum` to `maximum`, starting at `value`, asked by `text`;
+    // nothing when the user cancels.
+    virtual std::optional<int> number(QWidget *parent, const QString &text, const QString &title,
+                                      int value, int minimum, int maximum) = 0;
 };

@@ -22,6 +22,7 @@
     TOPIC(Validate, 4205, "skin-validate.htm")                                                     \
     TOPIC(Preview, 4206, "skin-preview.htm")                                                       \
     TOPIC(BuildWalls, 4207, "skin-build-walls.htm")                                                \
+    TOPIC(EditStrip, 4208, "skin-edit-strip.htm")                                                  \
     TOPIC(HelpMenu, 4300, "help-menu.htm")                                                         \
     TOPIC(Content, 4301, "help-content.htm")                                                       \
     TOPIC(About, 4302, "help-about.htm")

@@ -3,6 +3,7 @@
 #include "model/LevelFile.h"
 #include "model/SkinKeys.h"
 #include "model/SkinOutline.h"
+#include "model/StripEditor.h"
 #include "skin/BmpHeader.h"
 #include "skin/IniSyntax.h"
 #include "skin/IniText.h"
@@ -184,8 +185,7 @@ std::optional<WallBuilder::Result> WallBuilder::build(const QImage &strip, const
                         .arg(side));
     for (const int tile : sources) {
         if (tile < 0 || tile >= tileCount)
-            return fail(u"Tile %1 is not in the strip, whose tiles are 0 to %2"_s.arg(tile).arg(
-                tileCount - 1));
+            return fail(StripEditor::notInStrip(tile, tileCount));
     }
 
     Result result;

@@ -42,6 +42,11 @@ QPoint StripLayout::samePlace(const StripLayout &from, const StripLayout &to, QP
     return {x, int(qint64(point.y()) * to.client.height() / from.client.height())};
 }
 
+int StripLayout::dropAt(QPoint point) const
+{
+    return std::clamp(point.x() < 0 ? 0 : point.x() / columnWidth, 0, tileCount - 1);
+}
+
 QRect StripLayout::paintBoxIn(int clientWidth) const
 {
     return QRect(

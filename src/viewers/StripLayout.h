@@ -38,6 +38,10 @@ struct StripLayout
     // The tile whose column holds `point` of the drawing surface, or -1.
     int tileAt(QPoint point) const;
 
+    // The place that a tile dragged to `point` takes: the column under it, the first or the
+    // last one beyond the ends of the strip.
+    int dropAt(QPoint point) const;
+
     // The drawing surface in a client area `clientWidth` wide: it follows a wider window,
     // and the strip keeps its size.
     QRect paintBoxIn(int clientWidth) const;

@@ -5,11 +5,14 @@
 #include "skin/Bitmap.h"
 #include "viewers/PaintBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QShortcut>
@@ -91,6 +94,8 @@ TImgViewer::TImgViewer(SkinDocument &document, QWidget *parent)
         connect(shortcut, &QShortcut::activated, this,
                 [this, steps] { setZoom(StripLayout::zoomedBy(zoom(), steps)); });
     }
+    auto *cancelDrag = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(cancelDrag, &QShortcut::activated, this, &TImgViewer::endDrag);
     content()->installEventFilter(this);
     PB->installEventFilter(this);
     connect(&Doc, &SkinDocument::slotChanged, this, &TImgViewer::followStrip);
@@ -130,6 +135,7 @@ void TImgViewer::followText()
 
 void TImgViewer::ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString &transparent)
 {
+    endDrag(); // its tiles are no longer where they were
     const bool sameShape =
         !Boxes.empty() && tileCount == Layout.tileCount && bitmap.height() == TileSide;
     Tiles = StripTiles(bitmap.image(), tileCount);
@@ -193,6 +199,18 @@ bool TImgViewer::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    if (watched == PB && dragEvent(event))
+        return true;
+    if (watched == PB && event->type() == QEvent::ContextMenu) {
+        const auto *menu = static_cast<QContextMenuEvent *>(event);
+        const int tile = Layout.tileAt(menu->pos());
+        const bool behind = menu->pos().x() >= Layout.stripWidth;
+        if (tile >= 0 || behind)
+            emit tileMenuRequested(tile >= 0 ? tile : Layout.tileCount, menu->globalPos());
+        return true;
+    }
+    if (watched == PB && event->type() == QEvent::ToolTip && Drag.dragging)
+        return true;
     if (watched == PB && event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         const QString text = hoverText(help->pos());
@@ -204,6 +222,63 @@ bool TImgViewer::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     return ViewerWindow::eventFilter(watched, event);
+}
+
+// A tile pressed on and dragged far enough is moved to the column where it is let go; Escape,
+// or a strip that changes meanwhile, ends the drag without a move.
+bool TImgViewer::dragEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        endDrag();
+        Drag.from = Layout.tileAt(mouse->position().toPoint());
+        Drag.start = mouse->position().toPoint();
+        return Drag.from >= 0;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (Drag.from < 0 || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        const QPoint at = mouse->position().toPoint();
+        if (!Drag.dragging &&
+            (at - Drag.start).manhattanLength() < QApplication::startDragDistance())
+            return true;
+        if (!Drag.dragging) {
+            Drag.dragging = true;
+            QToolTip::hideText();
+            PB->setCursor(Qt::ClosedHandCursor);
+        }
+        Drag.to = Layout.dropAt(at);
+        PB->update();
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton || Drag.from < 0)
+            return false;
+        const int from = Drag.from;
+        const int to = Drag.dragging ? Layout.dropAt(mouse->position().toPoint()) : from;
+        endDrag();
+        if (to != from) {
+            if (const QString why = Doc.MoveTile(from, to); !why.isEmpty())
+                emit moveFailed(why);
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void TImgViewer::endDrag()
+{
+    if (Drag.dragging)
+        PB->unsetCursor();
+    Drag = {};
+    PB->update();
 }
 
 QString TImgViewer::hoverText(QPoint at)
@@ -263,6 +338,23 @@ void TImgViewer::PBPaint(QPainter &painter, const QRect &clip) const
         const int x = (n + 1) * column;
         painter.drawLine(x, 0, x, Layout.paintBox.height());
     }
+    if (Drag.dragging)
+        paintDrag(painter);
+}
+
+// The dragged tile fades where it is, and the column it would go to is framed and shows it
+// over the tile that is there.
+void TImgViewer::paintDrag(QPainter &painter) const
+{
+    const QColor highlight = palette().color(QPalette::Highlight);
+    const QRect from = Layout.tileRect(Drag.from);
+    painter.fillRect(from, QColor(255, 255, 255, 160));
+    const QRect to = Layout.tileRect(Drag.to).adjusted(-1, -1, 0, 0);
+    painter.setPen(QPen(highlight, 2));
+    painter.drawRect(to);
+    painter.setOpacity(0.75);
+    painter.drawImage(to.adjusted(2, 2, -2, -2), Tiles.opaque(Drag.from));
+    painter.setOpacity(1);
 }
 
 // Nearest neighbour: each image pixel becomes a crisp block at any zoom.

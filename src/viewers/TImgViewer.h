@@ -20,8 +20,9 @@ class SkinDocument;
 // above it, a swatch of its transparent colour and a checkbox under it that shows and sets
 // the tile's transparency in the skin text. A ticked tile is drawn as the game will draw
 // it, its transparent colour left out over a checkerboard. Hovering a tile names the roles
-// that use it. Once shown it follows the document: another strip is shown as it comes, a
-// strip that goes hides the viewer, and the ticks follow the text once it settles.
+// that use it. Dragging a tile to another column moves it there, its keys following it. Once
+// shown it follows the document: another strip is shown as it comes, a strip that goes hides
+// the viewer, and the ticks follow the text once it settles.
 class TImgViewer : public ViewerWindow
 {
     Q_OBJECT
@@ -52,6 +53,16 @@ public:
     // tiles.
     QString hoverText(QPoint at);
 
+    // The tile being dragged and the place it would go to; -1 while nothing is dragged.
+    int draggedTile() const { return Drag.dragging ? Drag.from : -1; }
+    int dropTarget() const { return Drag.dragging ? Drag.to : -1; }
+
+    // The context menu is asked for at `globalPos` over `tile`, or over the room behind the
+    // last tile, which is the tile count.
+    Q_SIGNAL void tileMenuRequested(int tile, const QPoint &globalPos);
+    // A move by dragging could not be done.
+    Q_SIGNAL void moveFailed(const QString &why);
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -63,9 +74,12 @@ private:
     void BoxClick(QCheckBox *box);
     void PBPaint(QPainter &painter, const QRect &clip) const;
     void paintTile(QPainter &painter, int tile) const;
+    void paintDrag(QPainter &painter) const;
     void layOut(int zoom);
     void zoomAt(int steps, QPoint onContent);
     bool ticked(int tile) const;
+    bool dragEvent(QEvent *event);
+    void endDrag();
 
     SkinDocument &Doc;
     qint64 ShownKey = 0; // the strip shown, by its pixels' identity
@@ -74,6 +88,13 @@ private:
     WheelZoom Wheel;
     StripLayout Layout = StripLayout::forTiles(1, 1, 1, 0);
     std::vector<QCheckBox *> Boxes;
+    struct DragState
+    {
+        int from = -1; // the tile pressed on
+        QPoint start;
+        bool dragging = false; // moved far enough from the start
+        int to = -1;
+    } Drag;
     PaintBox *PB;
     QLabel *TranspLbl;
     QLabel *Label1;

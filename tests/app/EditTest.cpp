@@ -7,8 +7,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -201,4 +204,125 @@ TEST_F(Edit, HelpAndVersionAndNoDisplay)
     const ProgramRun run =
         edit({u"Wood.skn"_s, u"--walls=0,1,2,3"_s, u"-o"_s, u"out.skn"_s}, dir.path(), {}, bare);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+}
+
+namespace {
+
+// A picture of `tiles` tiles of the strip's size that the strip has none of, as a PNG file.
+QString writePicture(const QString &path, int tiles, QRgb color)
+{
+    QImage picture(tiles * 8, 8, QImage::Format_RGB32);
+    picture.fill(color);
+    EXPECT_TRUE(picture.save(path, "PNG"));
+    return path;
+}
+
+} // namespace
+
+// The strip's operations in the order given, as the editor's commands make them; a split
+// writes the tiles as they stand at its place in the order.
+TEST_F(Edit, StripOperationsWriteWhatTheEditorsCommandsMake)
+{
+    const QString two = writePicture(path(u"two.png"_s), 2, 0xff112233);
+    const QString one = writePicture(path(u"one:tile.png"_s), 1, 0xff445566);
+    QList<QImage> tilesAtSplit;
+    const QByteArray expected = [&] {
+        SkinDocument document;
+        EXPECT_EQ(document.OpenSkin(path(u"Wood.skn"_s)), QString());
+        QImage picture;
+        EXPECT_EQ(document.MoveTile(7, 0), QString());
+        EXPECT_EQ(SkinDocument::readPicture(two, picture), QString());
+        EXPECT_EQ(document.InsertTiles(3, picture), QString());
+        EXPECT_EQ(document.DeleteTile(9), QString());
+        EXPECT_EQ(document.stripTiles(tilesAtSplit), QString());
+        EXPECT_EQ(SkinDocument::readPicture(one, picture), QString());
+        EXPECT_EQ(document.ReplaceTile(2, picture), QString());
+        EXPECT_EQ(document.ChangeTileSize(16), QString());
+        QByteArray bytes;
+        EXPECT_EQ(document.composeSkin(bytes), QString());
+        return bytes;
+    }();
+    const ProgramRun run =
+        edit({u"Wood.skn"_s, u"--move-tile=7:0"_s, u"--insert-tiles=3:two.png"_s,
+              u"--delete-tile"_s, u"9"_s, u"--split=tiles"_s, u"--replace-tile=2:one:tile.png"_s,
+              u"--tile-size=16"_s, u"-o"_s, u"out.skn"_s},
+             dir.path());
+    EXPECT_EQ(run.exitCode, 1) << "a skin without its walls";
+    EXPECT_EQ(run.err, QString());
+    EXPECT_EQ(readFile(path(u"out.skn"_s)), expected);
+    EXPECT_EQ(readFile(path(u"Wood.skn"_s)), makeSkin(woodText()));
+    EXPECT_EQ(readFile(path(u"art.bmp"_s)), Strip);
+    ASSERT_EQ(tilesAtSplit.size(), 9);
+    EXPECT_EQ(QDir(path(u"tiles"_s)).entryList(QDir::Files).size(), 9);
+    for (int tile = 0; tile < 9; ++tile)
+        EXPECT_EQ(
+            QImage(path(u"tiles/tile-0%1.png"_s.arg(tile))).convertToFormat(QImage::Format_RGB32),
+            tilesAtSplit[tile].convertToFormat(QImage::Format_RGB32))
+            << tile;
+
+    // Splitting alone writes no skin.
+    const ProgramRun split = edit({u"Wood.skn"_s, u"--split=alone"_s}, dir.path());
+    EXPECT_EQ(split.exitCode, 0) << split.err.toStdString();
+    EXPECT_EQ(QDir(path(u"alone"_s)).entryList(QDir::Files).size(), 8);
+}
+
+// A refused operation, wherever it stands, writes nothing: no skin and no tile's file.
+TEST_F(Edit, ARefusedStripOperationWritesNothing)
+{
+    QImage(16, 16, QImage::Format_RGB32).save(path(u"tall.png"_s), "PNG");
+    writeFile(path(u"broken.png"_s), "no picture");
+    auto usageError = [](const QString &error) {
+        return u"tarnby-skin-edit: "_s + error +
+               u"\nUsage: tarnby-skin-edit [options] SKIN [OPERATION...] -o OUT.skn\n"_s;
+    };
+    const struct
+    {
+        QStringList operations;
+        QString error;
+    } cases[] = {
+        {{u"--split=tiles"_s, u"--delete-tile=1"_s},
+         u"tarnby-skin-edit: --delete-tile=1: Tile 1 can't be deleted: Goal and Man name it\n"_s},
+        {{u"--split=tiles"_s, u"--move-tile=8:0"_s},
+         u"tarnby-skin-edit: --move-tile=8:0: Tile 8 is not in the strip, whose tiles are 0 to "
+         "7\n"_s},
+        {{u"--split=tiles"_s, u"--insert-tiles=0:tall.png"_s},
+         u"tarnby-skin-edit: --insert-tiles=0:tall.png: The picture is 16 pixels high, and the "
+         "strip's tiles are 8\n"_s},
+        {{u"--replace-tile=0:broken.png"_s, u"--split=tiles"_s},
+         u"tarnby-skin-edit: --replace-tile=0:broken.png: "_s},
+        {{u"--insert-tiles=0:missing.png"_s},
+         u"tarnby-skin-edit: --insert-tiles=0:missing.png: "_s},
+        {{u"--split=tiles"_s, u"--tile-size=0"_s},
+         usageError(u"--tile-size takes a size of one pixel or more, not \"0\""_s)},
+        {{u"--move-tile=3"_s},
+         usageError(u"--move-tile takes the tile to move and the place it goes to, as in "
+                    "--move-tile=7:0, not \"3\""_s)},
+        {{u"--move-tile=3:-1"_s},
+         usageError(u"--move-tile takes the tile to move and the place it goes to, as in "
+                    "--move-tile=7:0, not \"3:-1\""_s)},
+        {{u"--insert-tiles=new.png"_s},
+         usageError(u"--insert-tiles takes the tile that the image's tiles go before and the "
+                    "image, as in --insert-tiles=3:new.png, not \"new.png\""_s)},
+        {{u"--replace-tile=2:"_s},
+         usageError(u"--replace-tile takes the tile and the image that it becomes, as in "
+                    "--replace-tile=3:floor.png, not \"2:\""_s)},
+        {{u"--delete-tile=x"_s},
+         usageError(u"--delete-tile takes a tile, as in --delete-tile=3, not \"x\""_s)},
+        {{u"--split="_s}, usageError(u"--split takes the folder to write the tiles' files into"_s)},
+    };
+    for (const auto &c : cases) {
+        const ProgramRun run =
+            edit(QStringList{u"Wood.skn"_s} + c.operations + QStringList{u"-o"_s, u"out.skn"_s},
+                 dir.path());
+        EXPECT_EQ(run.exitCode, 2) << c.operations.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith(c.error)) << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+        EXPECT_FALSE(QFileInfo::exists(path(u"out.skn"_s)));
+        EXPECT_FALSE(QFileInfo::exists(path(u"tiles"_s)));
+    }
+    const ProgramRun noOutput =
+        edit({u"Wood.skn"_s, u"--split=tiles"_s, u"--move-tile=1:0"_s}, dir.path());
+    EXPECT_EQ(noOutput.exitCode, 2);
+    EXPECT_TRUE(noOutput.err.startsWith(usageError(u"give the output file with -o OUT.skn"_s)));
+    EXPECT_EQ(readFile(path(u"Wood.skn"_s)), makeSkin(woodText()));
 }

@@ -28,6 +28,11 @@ public:
     }
     QString openFile(QWidget *, const FileDialog &) override { return {}; }
     QString saveFile(QWidget *, const FileDialog &) override { return {}; }
+    QString folder(QWidget *, const FileDialog &) override { return {}; }
+    std::optional<int> number(QWidget *, const QString &, const QString &, int, int, int) override
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace

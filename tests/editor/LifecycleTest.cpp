@@ -1,7 +1,9 @@
 #include "EditorFixture.h"
 #include "skin/FileBytes.h"
 #include "skin/NativePath.h"
+#include "skin/SkinFormat.h"
 #include "support/RemovedAtEnd.h"
+#include "support/WaitFor.h"
 
 #include <QDir>
 #include <QFile>
@@ -257,8 +259,8 @@ TEST_F(Lifecycle, CaptionFollowsTheDocumentState)
     dialogs.answers = {UserDialogs::Answer::No};
     trigger("NewfromTemplate1");
     EXPECT_EQ(caption(), u"Tarnby Skin Tool [Untitled.skn*]"_s);
-    EXPECT_EQ(text(), u"[SKIN]\nFloor=0"_s) << "the template's text part only";
-    EXPECT_EQ(box("SkinFile"), u"No Image"_s);
+    EXPECT_EQ(text(), u"[SKIN]\nFloor=0"_s) << "the template's text part";
+    EXPECT_EQ(box("SkinFile"), u"[IMBEDDED]"_s) << "and its strip";
 
     dialogs.answers = {UserDialogs::Answer::No};
     dialogs.files = {wood};
@@ -447,6 +449,28 @@ TEST_F(Lifecycle, HintsGoToTheStatusBar)
     EXPECT_EQ(open->shortcut(), QKeySequence(u"Ctrl+O"_s));
     EXPECT_EQ(main->findChild<QAction *>(u"Exit1"_s)->shortcut(), QKeySequence(u"Alt+X"_s));
     EXPECT_EQ(open->property("HelpContext").toInt(), 4103);
+}
+
+// The shipped template starts a skin that the game reads as it is, on a strip whose tiles
+// name their roles.
+TEST_F(Lifecycle, NewFromTemplateStartsWithThePlaceholderStrip)
+{
+    writeFile(exeDir.filePath(u"Template.skn"_s), readFile(projectPath(u"data/Template.skn"_s)));
+    start();
+    trigger("NewfromTemplate1");
+    EXPECT_EQ(caption(), u"Tarnby Skin Tool [Untitled.skn*]"_s);
+    EXPECT_EQ(text(),
+              textOf(SkinFormat::ReadTextPart(readFile(projectPath(u"data/Template.skn"_s)))));
+    EXPECT_EQ(box("SkinFile"), u"[IMBEDDED]"_s);
+    ASSERT_TRUE(imgViewer()->isVisible());
+    EXPECT_EQ(imgViewer()->stripLayout().tileCount, 26);
+    const auto hover = [&](int tile) {
+        return imgViewer()->hoverText(imgViewer()->stripLayout().tileRect(tile).center());
+    };
+    ASSERT_TRUE(waitFor([&] { return hover(10) == "Wall_0"_L1; }));
+    EXPECT_EQ(hover(9), u"Outside"_s);
+    trigger("Validate1");
+    EXPECT_EQ(status(), u"Skin is OK"_s);
 }
 
 TEST_F(Lifecycle, TemplateThatCantBeReadKeepsTheDocument)

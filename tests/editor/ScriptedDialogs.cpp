@@ -34,6 +34,23 @@ QString ScriptedDialogs::saveFile(QWidget *, const FileDialog &dialog)
     return fileDialog(u"save"_s, dialog);
 }
 
+QString ScriptedDialogs::folder(QWidget *, const FileDialog &dialog)
+{
+    return fileDialog(u"folder"_s, dialog);
+}
+
+std::optional<int> ScriptedDialogs::number(QWidget *, const QString &text, const QString &title,
+                                           int value, int minimum, int maximum)
+{
+    shown.append(
+        {u"number"_s, text, u"%1: %2 to %3, %4"_s.arg(title).arg(minimum).arg(maximum).arg(value)});
+    if (numbers.isEmpty()) {
+        ADD_FAILURE() << "unexpected number: " << text.toStdString();
+        return std::nullopt;
+    }
+    return numbers.takeFirst();
+}
+
 QString ScriptedDialogs::fileDialog(const QString &kind, const FileDialog &dialog)
 {
     shown.append({kind, dialog.title, dialog.start});

@@ -239,12 +239,12 @@ TEST(Load, TitleAndCopyrightKeepTheirCharacters)
     EXPECT_EQ(skin->copyright(), u"(c) 2026"_s);
 }
 
-TEST(Load, TheShippedTemplateValidatesOnceAStripIsAssigned)
+TEST(Load, TheShippedTemplateValidatesWithItsStripAndWithOneAssigned)
 {
     QByteArray text = readFile(projectPath(u"data/Template.skn"_s));
-    EXPECT_EQ(loadSkin(text)->GetMessages(), QStringList{u"No imbedded or external image"_s});
+    EXPECT_EQ(loadSkin(text)->GetMessages(), QStringList());
     QTemporaryDir dir;
-    writeFile(dir.filePath(u"strip.bmp"_s), makeStripBmp(10, 8));
+    writeFile(dir.filePath(u"strip.bmp"_s), makeStripBmp(26, 8));
     text.replace("Image_File=\r\n", "Image_File=strip.bmp\r\n");
     EXPECT_EQ(loadSkin(text, dir.path())->GetMessages(), QStringList());
     for (const QByteArray &line : text.split('\n'))
