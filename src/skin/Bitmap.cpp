@@ -69,9 +69,15 @@ QImage decodePlainTrueColorInPlace(QByteArray &&buffer, qsizetype dataStart,
                             reinterpret_cast<QRgb *>(data + bytesPerLine * y), width);
     }
     if (!header.topDown) {
-        for (int y = 0; y < height / 2; ++y)
-            std::swap_ranges(data + bytesPerLine * y, data + bytesPerLine * (y + 1),
-                             data + bytesPerLine * (height - 1 - y));
+        // Row by row through a copy: a swap byte by byte took more than the conversion.
+        std::vector<uchar> spare(static_cast<std::size_t>(bytesPerLine));
+        for (int y = 0; y < height / 2; ++y) {
+            uchar *top = data + bytesPerLine * y;
+            uchar *bottom = data + bytesPerLine * (height - 1 - y);
+            std::memcpy(spare.data(), top, spare.size());
+            std::memcpy(top, bottom, spare.size());
+            std::memcpy(bottom, spare.data(), spare.size());
+        }
     }
     buffer.truncate(bytesPerLine * height);
     buffer.squeeze();
