@@ -4,6 +4,7 @@
 #include "skin/BitmapError.h"
 #include "skin/BmpHeader.h"
 #include "skin/FileBytes.h"
+#include "skin/LargeBuffers.h"
 #include "skin/NativePath.h"
 #include "skin/TrueColorRows.h"
 
@@ -34,6 +35,7 @@ QImage decodePlainTrueColor(const QByteArray &file, const BmpHeader &header)
     QImage image(header.width, header.height, QImage::Format_RGB32);
     if (image.isNull())
         throw BitmapError();
+    AdviseHugePages(image.bits(), image.sizeInBytes());
     const int bytesPerPixel = header.bitsPerPixel / 8;
     const qsizetype stride = (qsizetype{header.width} * header.bitsPerPixel + 31) / 32 * 4;
     const auto *data = reinterpret_cast<const uchar *>(file.constData()) + header.dataOffset;
