@@ -11,6 +11,10 @@ using namespace BenchInputs;
 
 namespace {
 
+// A skin of a 3 MB strip loaded from its file, against Qt's decoding of the strip's BMP
+// alone. Run on their own (--benchmark_filter='BM_LoadSkin$|BM_QtBmpDecode'), so that no
+// other benchmark has left the process buffers to reuse, the load takes at most half of
+// Qt's decode.
 void BM_LoadSkin(benchmark::State &state)
 {
     const QString path = largeSkinPath();

@@ -62,8 +62,9 @@ void addTileKeys(QJsonObject &json, const Tarn_Skin &skin)
     auto value = [read](const QJsonValue &v) {
         return read ? v : QJsonValue();
     };
+    // The checker's load builds no tiles: the flags are those of the tiles it would cut.
     QJsonArray transparent;
-    for (int i = 0; i < skin.builtTileCount(); ++i)
+    for (int i = 0; i < std::min(skin.tileCount(), Tarn_Skin::MaxTiles); ++i)
         transparent.append(skin.tileTransparent(i) ? 1 : 0);
     QJsonArray walls;
     for (int shape = 0; shape < 16; ++shape)
@@ -139,9 +140,11 @@ SkinCheck::Result SkinCheck::check(const QByteArray &file, bool lint, QIODevice 
         const SkinLayout layout(bytes);
         const SkinOutline outline(layout.textPart(bytes));
         const int marker = layout.markerLineNumber(bytes, SkinFormat::ImageMarker);
-        // The skin takes the bytes over: nothing is saved, so its images need no BMP file.
-        auto skin = std::make_shared<Tarn_Skin>(std::move(bytes), QFileInfo(name).path(), name, 0,
-                                                Tarn_Skin::ImageFiles::Dropped);
+        // The skin takes the bytes over: nothing is saved, so its images need no BMP file,
+        // and nothing is drawn, so it needs no tiles.
+        auto skin = std::make_shared<Tarn_Skin>(
+            std::move(bytes), QFileInfo(name).path(), name, 0, Tarn_Skin::ImageFiles::Dropped,
+            Tarn_Skin::BrokenImages::Thrown, Tarn_Skin::TileImages::Unbuilt);
         return {file,
                 skin,
                 SkinFindings::report(*skin, outline, marker),

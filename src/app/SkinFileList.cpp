@@ -33,10 +33,14 @@ void SkinFileList::addFolder(const QByteArray &folder)
         fs::directory_iterator it(current.toStdString(), error);
         for (; !error && it != fs::directory_iterator(); it.increment(error)) {
             const QByteArray path = QByteArray::fromStdString(it->path().native());
+            // The types come from the listing itself; only a link is looked up.
             std::error_code typeError;
-            if (it->symlink_status(typeError).type() == fs::file_type::directory)
+            if (!it->is_symlink(typeError) && it->is_directory(typeError))
                 unread.append(path);
-            else if (path.toLower().endsWith(".skn") && !it->is_directory(typeError))
+            else if (QByteArrayView(path)
+                             .last(std::min<qsizetype>(path.size(), 4))
+                             .compare(".skn", Qt::CaseInsensitive) == 0 &&
+                     !it->is_directory(typeError))
                 found.append({path, {}});
         }
         if (error) {

@@ -70,7 +70,8 @@ QByteArray outputFormat(const QString &output)
     if (suffix.isEmpty())
         return "png";
     const QByteArray format = suffix.toLower().toLatin1();
-    if (!QImageWriter::supportedImageFormats().contains(format))
+    // PNG is always there; asking for the rest loads the list of Qt's image plugins.
+    if (format != "png" && !QImageWriter::supportedImageFormats().contains(format))
         throw Failure{
             u"no image format is known for the extension \".%1\" of %2"_s.arg(suffix, output),
             true};
@@ -125,10 +126,15 @@ QByteArray skinBytes(const QString &path)
     }
 }
 
-std::unique_ptr<Tarn_Skin> loadSkin(const QByteArray &bytes, const QString &path)
+// The skin of `bytes`, its strip decoded over them when no one else holds them: nothing is
+// saved, so its images need no BMP file. Its tiles are cut at the size drawn, once it is
+// known.
+std::unique_ptr<Tarn_Skin> loadSkin(QByteArray bytes, const QString &path)
 {
     try {
-        return std::make_unique<Tarn_Skin>(bytes, QFileInfo(path).path(), path, 0);
+        return std::make_unique<Tarn_Skin>(
+            std::move(bytes), QFileInfo(path).path(), path, 0, Tarn_Skin::ImageFiles::Dropped,
+            Tarn_Skin::BrokenImages::Thrown, Tarn_Skin::TileImages::Unbuilt);
     } catch (const BitmapError &e) {
         // An embedded image names only its block; an image file names itself too.
         throw Failure{path + u": "_s + QString::fromLocal8Bit(e.what())};
@@ -201,8 +207,11 @@ int SkinRender::run(const QStringList &arguments, const QString &programFolder, 
     try {
         const Options options = optionsOf(parser);
         const Level level = levelOf(options, programFolder);
-        const QByteArray bytes = skinBytes(options.skin);
-        auto skin = loadSkin(bytes, options.skin);
+        QByteArray bytes = skinBytes(options.skin);
+        // The poses are drawn from a skin as loaded, as the preview window draws them.
+        const std::unique_ptr<Tarn_Skin> poseSkin =
+            options.poses ? loadSkin(bytes, options.skin) : nullptr;
+        const auto skin = loadSkin(std::move(bytes), options.skin);
         if (!skin->GetImage(0) || skin->tileCount() < 1)
             throw Failure{u"%1 has no usable tile strip: %2"_s.arg(
                 options.skin, skin->GetMessages().join(u"; "_s))};
@@ -211,9 +220,7 @@ int SkinRender::run(const QStringList &arguments, const QString &programFolder, 
         checkPictureSize(QSize(level.width(), level.height()) * tileSize);
         skin->BuildTiles(tileSize, false);
         QList<QImage> parts{BoardPainter::paint(*skin, Board(level))};
-        if (options.poses) {
-            // The poses from a skin as loaded, as the preview window draws them.
-            auto poseSkin = loadSkin(bytes, options.skin);
+        if (poseSkin) {
             poseSkin->BuildTiles(tileSize, false);
             parts.append(PosePanel::paint(*poseSkin));
             checkPictureSize(PreviewPicture::stackSize(parts));

@@ -1,4 +1,5 @@
 #include "app/CheckCommand.h"
+#include "skin/LargeBuffers.h"
 #include "skin/QuietMessages.h"
 
 #include <QCoreApplication>
@@ -7,28 +8,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
-// The files of a skin pack want buffers of the same large sizes one after another. By
-// default glibc gives each back to the system and the next file faults it in anew, which
-// costs more than the checking and, with -j, makes the threads wait for each other in the
-// kernel; kept, the buffers are used again.
-static void keepLargeBuffers()
-{
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 32 << 20); // glibc's largest on 64-bit systems
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-#endif
-}
-
 int main(int argc, char **argv)
 {
     // Asked before anything opens a descriptor: with standard input closed, the first one
     // opened takes its number, and "-" would read one of the program's own.
     const bool inputOpen = ::fcntl(STDIN_FILENO, F_GETFD) != -1;
-    keepLargeBuffers();
+    // The files of a skin pack want buffers of the same large sizes one after another.
+    KeepLargeBuffers();
     InstallQuietMessageHandler();
     // No display is needed: images are decoded without a GUI application.
     QCoreApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "model/PreviewPicture.h"
 
 #include "model/BoardPainter.h"
+#include "model/PngEncoder.h"
 #include "model/Tarn_Skin.h"
 
 #include "skin/AtomicWrite.h"
@@ -12,6 +13,16 @@
 #include <QPainter>
 
 #include <algorithm>
+
+namespace {
+
+// zlib's fastest level, 1, on Qt's scale of 0 to 100 for its levels 0 to 9: the default
+// takes several times as long for a file of about the same size.
+constexpr int PngCompression = 11;
+// The largest picture that PngEncoder writes.
+constexpr qsizetype MaxEncodedBytes = qsizetype{64} << 20;
+
+} // namespace
 
 QImage PreviewPicture::blendRow(Tarn_Skin &skin, int weight)
 {
@@ -107,10 +118,17 @@ QImage PreviewPicture::caption(const QString &text, const QFont &font)
 
 QByteArray PreviewPicture::encode(const QImage &picture, const char *format, QString *error)
 {
+    const bool png = qstrcmp(format, "png") == 0;
+    // Our encoder holds the whole image data at once, where Qt's writes it row by row.
+    if (png && !picture.isNull() && !picture.hasAlphaChannel() &&
+        picture.sizeInBytes() <= MaxEncodedBytes)
+        return PngEncoder::encode(picture);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
+    if (png)
+        writer.setCompression(PngCompression);
     if (writer.write(picture))
         return bytes;
     *error = writer.errorString();

@@ -32,8 +32,8 @@ public:
     // The size of what stack() makes of `parts`.
     static QSize stackSize(const QList<QImage> &parts);
 
-    // `picture` as a file of `format` ("png", "jpg" ...); empty with `error` set when Qt's
-    // writer fails.
+    // `picture` as a file of `format` ("png", "jpg" ...), a PNG file at zlib's fastest
+    // level; empty with `error` set when Qt's writer fails.
     static QByteArray encode(const QImage &picture, const char *format, QString *error);
 
     // Writes `picture` as a file of `format` at `path`, replacing a file there only once it

@@ -57,8 +57,8 @@ Tarn_Skin::Tarn_Skin(const QString &fileName, int blendWeight)
 }
 
 Tarn_Skin::Tarn_Skin(QByteArray skinFile, const QString &imageFolder, const QString &fileName,
-                     int blendWeight, ImageFiles images, BrokenImages broken)
-    : FileName(fileName), BlendWeight(clampedWeight(blendWeight)), Broken(broken)
+                     int blendWeight, ImageFiles images, BrokenImages broken, TileImages tiles)
+    : FileName(fileName), BlendWeight(clampedWeight(blendWeight)), Broken(broken), LoadTiles(tiles)
 {
     ResetTileIndices();
     LoadFile(std::move(skinFile), imageFolder, images);
@@ -138,8 +138,10 @@ void Tarn_Skin::Load(IniText ini, const QString &imageFolder, const EmbeddedImag
     ReadManTiles();
     CheckManTiles();
     ReadWalls();
-    BuildTiles(ImageTileSize, false);
-    BuildBlendedTiles(BlendWeight);
+    if (LoadTiles == TileImages::Built) {
+        BuildTiles(ImageTileSize, false);
+        BuildBlendedTiles(BlendWeight);
+    }
     ReadDescription();
 }
 

@@ -61,13 +61,22 @@ public:
         Reported // loads on without the image; imageProblem() says why
     };
 
+    // Whether a load cuts the strip into tiles, or leaves that to BuildTiles(): a tool that
+    // only reports on a skin has no use for tile images, which cost more than the rest of a
+    // small skin's load.
+    enum class TileImages
+    {
+        Built,  // the tiles and the blended tiles, as the constructors' comment says
+        Unbuilt // none; every tile lookup gives null until BuildTiles()
+    };
+
     // Loads a skin from the bytes of a skin file, finding its external images in
     // `imageFolder`. `fileName` only names the skin in messages. With ImageFiles::Dropped
     // and bytes that no one else holds (moved in), the strip's pixels take over the bytes'
     // buffer and the load's peak memory is about the file's size: the checker loads so.
     Tarn_Skin(QByteArray skinFile, const QString &imageFolder, const QString &fileName,
               int blendWeight, ImageFiles images = ImageFiles::Kept,
-              BrokenImages broken = BrokenImages::Thrown);
+              BrokenImages broken = BrokenImages::Thrown, TileImages tiles = TileImages::Built);
 
     // The picture of the image file at `path` that a key names, as LoadImageFile reads it:
     // nothing when no file is there; throws as it does.
@@ -210,6 +219,7 @@ private:
     int OutsideTile = NoTile;
     int BlendWeight;
     BrokenImages Broken = BrokenImages::Thrown;
+    TileImages LoadTiles = TileImages::Built;
     std::array<QString, 2> ImageProblems;
     qint8 LastDirection = Right;
     QString Title;

@@ -4,6 +4,7 @@
 #include "skin/BitmapError.h"
 #include "skin/BmpHeader.h"
 #include "skin/FileBytes.h"
+#include "skin/LargeBuffers.h"
 #include "skin/NativePath.h"
 #include "skin/TrueColorRows.h"
 
@@ -34,6 +35,7 @@ QImage decodePlainTrueColor(const QByteArray &file, const BmpHeader &header)
     QImage image(header.width, header.height, QImage::Format_RGB32);
     if (image.isNull())
         throw BitmapError();
+    AdviseHugePages(image.bits(), image.sizeInBytes());
     const int bytesPerPixel = header.bitsPerPixel / 8;
     const qsizetype stride = (qsizetype{header.width} * header.bitsPerPixel + 31) / 32 * 4;
     const auto *data = reinterpret_cast<const uchar *>(file.constData()) + header.dataOffset;
@@ -69,9 +71,15 @@ QImage decodePlainTrueColorInPlace(QByteArray &&buffer, qsizetype dataStart,
                             reinterpret_cast<QRgb *>(data + bytesPerLine * y), width);
     }
     if (!header.topDown) {
-        for (int y = 0; y < height / 2; ++y)
-            std::swap_ranges(data + bytesPerLine * y, data + bytesPerLine * (y + 1),
-                             data + bytesPerLine * (height - 1 - y));
+        // Row by row through a copy: a swap byte by byte took more than the conversion.
+        std::vector<uchar> spare(static_cast<std::size_t>(bytesPerLine));
+        for (int y = 0; y < height / 2; ++y) {
+            uchar *top = data + bytesPerLine * y;
+            uchar *bottom = data + bytesPerLine * (height - 1 - y);
+            std::memcpy(spare.data(), top, spare.size());
+            std::memcpy(top, bottom, spare.size());
+            std::memcpy(bottom, spare.data(), spare.size());
+        }
     }
     buffer.truncate(bytesPerLine * height);
     buffer.squeeze();

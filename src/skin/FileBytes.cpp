@@ -1,6 +1,7 @@
 #include "skin/FileBytes.h"
 
 #include "skin/FileReadError.h"
+#include "skin/LargeBuffers.h"
 #include "skin/NativePath.h"
 
 #include <QFile>
@@ -143,11 +144,15 @@ QString CanonicalPath(const QString &path)
 
 QByteArray ReadOpenFile(QFile &file, qint64 maxBytes, const QString &name)
 {
-    // Sized by what the file holds: read() reserves all it is asked for.
+    KeepLargeBuffers();
+    // Sized by what the file holds, not by what may be asked for.
     const qint64 left = std::max<qint64>(file.size() - file.pos(), 0);
-    QByteArray bytes = file.read(std::min(maxBytes, left));
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes(std::min(maxBytes, left), Qt::Uninitialized);
+    AdviseHugePages(bytes.data(), bytes.size());
+    const qint64 read = file.read(bytes.data(), bytes.size());
+    if (read < 0 || file.error() != QFileDevice::NoError)
         fail(u"Cannot read file \"%1\": %2"_s.arg(name, file.errorString()));
+    bytes.truncate(read);
     return bytes;
 }
 

@@ -2,6 +2,7 @@
 
 #include "skin/Base64.h"
 #include "skin/FileBytes.h"
+#include "skin/LargeBuffers.h"
 #include "skin/SkinFormat.h"
 
 // The line ends inside the block are blanks to the decoder, so the block decodes as it
@@ -11,6 +12,7 @@ std::optional<QByteArray> ReadImbeddedBytes(QByteArrayView file, std::optional<B
     if (!block)
         return std::nullopt;
     QByteArray bytes(DecodedBufferSize(block->length), Qt::Uninitialized);
+    AdviseHugePages(bytes.data(), bytes.size());
     std::int32_t count = 0;
     DecodeBase64(file.data() + block->start, static_cast<std::size_t>(block->length),
                  reinterpret_cast<std::uint8_t *>(bytes.data()), count);

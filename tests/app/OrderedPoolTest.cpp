@@ -35,7 +35,8 @@ TEST(OrderedPool, DeliversInOrderWithBoundedLookAheadForAnyNumberOfThreads)
             });
         EXPECT_EQ(delivered, count);
         EXPECT_EQ(started, count);
-        EXPECT_LE(maxAhead, threads * 4 + 1) << "the threads ran far ahead of delivery";
+        EXPECT_LE(maxAhead, threads * OrderedPool<qsizetype>::Ahead + 1)
+            << "the threads ran far ahead of delivery";
     }
     int calls = 0;
     OrderedPool<int>::run(

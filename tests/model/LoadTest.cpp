@@ -299,3 +299,42 @@ TEST(Load, DroppingTheBmpFilesChangesNothingElse)
                            Tarn_Skin::ImageFiles::Dropped),
                  BitmapError);
 }
+
+// A load that builds no tiles finds all else as one that does, and BuildTiles() then cuts
+// the same tiles; before it, no lookup finds one.
+TEST(Load, ALoadWithoutTilesFindsTheSameAndBuildsThemWhenAsked)
+{
+    const QByteArray cases[] = {
+        makeSkin(skinText({"Transparent=0101"}), makeStripBmp(4, 16)),
+        makeSkin(skinText({}), makeStripBmp(61, 2)),
+        makeSkin(skinText({}), makeBmp(8, 16, [](int, int) { return 0u; })),
+        makeSkin(skinText({"Image_File=missing.bmp"}), makeStripBmp(4, 16)),
+    };
+    for (const QByteArray &file : cases) {
+        const Tarn_Skin built(file, {}, u"test.skn"_s, 4);
+        Tarn_Skin unbuilt(file, {}, u"test.skn"_s, 4, Tarn_Skin::ImageFiles::Kept,
+                          Tarn_Skin::BrokenImages::Thrown, Tarn_Skin::TileImages::Unbuilt);
+        EXPECT_EQ(unbuilt.GetMessages(), built.GetMessages());
+        EXPECT_EQ(unbuilt.tileCount(), built.tileCount());
+        EXPECT_EQ(unbuilt.builtTileCount(), 0);
+        EXPECT_EQ(unbuilt.GetCellTile(0), nullptr);
+        EXPECT_EQ(unbuilt.GetManTile(0, Tarn_Skin::NoDirection, 0), nullptr);
+        EXPECT_EQ(unbuilt.blendedTile(0), nullptr);
+        for (int i = 0; i < Tarn_Skin::MaxTiles; ++i)
+            EXPECT_EQ(unbuilt.tileTransparent(i), built.tileTransparent(i)) << "tile " << i;
+        for (int shape = 0; shape < 16; ++shape)
+            EXPECT_EQ(unbuilt.wallTileIndex(shape), built.wallTileIndex(shape));
+
+        unbuilt.BuildTiles(built.imageTileSize(), false);
+        unbuilt.BuildBlendedTiles(4);
+        ASSERT_EQ(unbuilt.builtTileCount(), built.builtTileCount());
+        for (int i = 0; i < built.builtTileCount(); ++i)
+            EXPECT_EQ(unbuilt.tile(i)->image(), built.tile(i)->image()) << "tile " << i;
+        for (int i = 0; i < Tarn_Skin::BlendedCount; ++i) {
+            ASSERT_EQ(unbuilt.blendedTile(i) != nullptr, built.blendedTile(i) != nullptr);
+            if (built.blendedTile(i)) {
+                EXPECT_EQ(unbuilt.blendedTile(i)->image(), built.blendedTile(i)->image());
+            }
+        }
+    }
+}
