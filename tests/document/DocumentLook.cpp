@@ -1,6 +1,7 @@
 #include "DocumentLook.h"
 
 #include "document/SkinDocument.h"
+#include "skin/Bitmap.h"
 #include "support/TestData.h"
 
 #include <gtest/gtest.h>
@@ -34,4 +35,24 @@ SavedLook saveOf(SkinDocument &document, const QString &path)
     EXPECT_EQ(document.SaveSkin(path), QString());
     saved.bytes = readFile(path);
     return saved;
+}
+
+void PrintTo(const StripLook &look, std::ostream *os)
+{
+    *os << look.lines.join(u'|').toStdString() << " / " << look.strip.toStdString() << " / "
+        << look.stripBmp.size() << " bytes / " << look.tileCount << " tiles / "
+        << (look.changed ? "changed" : "unchanged");
+}
+
+StripLook stripLookOf(const SkinDocument &document)
+{
+    const Image_t &strip = document.slot(SkinDocument::Strip);
+    return {document.lines(), document.slotText(SkinDocument::Strip),
+            strip.Bitmap ? strip.Bitmap->toBmp() : QByteArray(), strip.TileCount,
+            document.isChanged()};
+}
+
+QStringList textOf(const QList<QByteArray> &lines)
+{
+    return QString::fromLatin1(lines.join('\n')).split(u'\n');
 }

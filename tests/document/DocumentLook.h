@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -36,3 +37,22 @@ void PrintTo(const SavedLook &saved, std::ostream *os);
 
 // Saves the document to `path` and tells what it showed before and what it wrote.
 SavedLook saveOf(SkinDocument &document, const QString &path);
+
+// All that the document is of a skin's strip: the text a save writes and what the strip's
+// slot holds.
+struct StripLook
+{
+    QStringList lines;
+    QString strip;
+    QByteArray stripBmp;
+    int tileCount;
+    bool changed;
+    bool operator==(const StripLook &) const = default;
+};
+
+void PrintTo(const StripLook &look, std::ostream *os);
+
+StripLook stripLookOf(const SkinDocument &document);
+
+// The lines as the document gives them, of the file's lines.
+QStringList textOf(const QList<QByteArray> &lines);

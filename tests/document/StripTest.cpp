@@ -1,3 +1,5 @@
+#include "DocumentLook.h"
+
 #include "document/SkinAnalysis.h"
 #include "document/SkinDocument.h"
 #include "model/Tarn_Skin.h"
@@ -59,11 +61,6 @@ const QList<QByteArray> Opened{
     "Floor=3",
 };
 
-QStringList textOf(const QList<QByteArray> &lines)
-{
-    return QString::fromLatin1(lines.join('\n')).split(u'\n');
-}
-
 // The opened text with the strip embedded, its key gone, and `changes` made: each line that
 // begins as the first of a pair becomes the second.
 QStringList edited(const QList<std::pair<QByteArray, QByteArray>> &changes)
@@ -78,32 +75,6 @@ QStringList edited(const QList<std::pair<QByteArray, QByteArray>> &changes)
             *line = to;
     }
     return textOf(lines);
-}
-
-// All that the document is of a skin: what a save writes and what the slots hold.
-struct Look
-{
-    QStringList lines;
-    QString strip;
-    QByteArray stripBmp;
-    int tileCount;
-    bool changed;
-    bool operator==(const Look &) const = default;
-};
-
-void PrintTo(const Look &look, std::ostream *os)
-{
-    *os << look.lines.join(u'|').toStdString() << " / " << look.strip.toStdString() << " / "
-        << look.stripBmp.size() << " bytes / " << look.tileCount << " tiles / "
-        << (look.changed ? "changed" : "unchanged");
-}
-
-Look lookOf(const SkinDocument &document)
-{
-    const Image_t &strip = document.slot(SkinDocument::Strip);
-    return {document.lines(), document.slotText(SkinDocument::Strip),
-            strip.Bitmap ? strip.Bitmap->toBmp() : QByteArray(), strip.TileCount,
-            document.isChanged()};
 }
 
 // What the game draws for a role: its tile's picture and whether it is transparent.
@@ -182,18 +153,18 @@ protected:
     // save; the strip's file as it was.
     void runAsOneStep(const Command &command)
     {
-        const Look opened = lookOf(document);
+        const StripLook opened = stripLookOf(document);
         ASSERT_EQ(command(document), QString());
-        const Look done = lookOf(document);
+        const StripLook done = stripLookOf(document);
         EXPECT_EQ(done.strip, u"[IMBEDDED]"_s);
         EXPECT_TRUE(done.changed);
         EXPECT_EQ(readFile(path(u"art.bmp"_s)), makeStripBmp(Tiles, Side));
         ASSERT_EQ(document.undoStack().count(), 1);
         document.undoStack().undo();
-        EXPECT_EQ(lookOf(document), opened);
+        EXPECT_EQ(stripLookOf(document), opened);
         EXPECT_EQ(document.slot(SkinDocument::Strip).FileName, u"art.bmp"_s);
         document.undoStack().redo();
-        EXPECT_EQ(lookOf(document), done);
+        EXPECT_EQ(stripLookOf(document), done);
 
         const QImage strip = document.slot(SkinDocument::Strip).Bitmap->image();
         ASSERT_EQ(document.SaveSkin(path(u"saved.skn"_s)), QString());
@@ -361,10 +332,10 @@ TEST_F(Strip, WhatCanNotBeDoneChangesNothing)
         {"a tile size of nothing", [](SkinDocument &d) { return d.ChangeTileSize(0); },
          u"Tiles of 0 pixels have no pixel"_s},
     };
-    const Look opened = lookOf(document);
+    const StripLook opened = stripLookOf(document);
     for (const auto &c : cases) {
         EXPECT_EQ(c.command(document), c.error) << c.name;
-        EXPECT_EQ(lookOf(document), opened) << c.name;
+        EXPECT_EQ(stripLookOf(document), opened) << c.name;
         EXPECT_EQ(document.undoStack().count(), 0) << c.name;
     }
     // What would change nothing is no step, and leaves the strip linked.
@@ -373,7 +344,7 @@ TEST_F(Strip, WhatCanNotBeDoneChangesNothing)
           Command([](SkinDocument &d) { return d.ChangeTileSize(Side); }),
           Command([&](SkinDocument &d) { return d.ReplaceTile(8, tile(8)); })}) {
         EXPECT_EQ(nothing(document), QString());
-        EXPECT_EQ(lookOf(document), opened);
+        EXPECT_EQ(stripLookOf(document), opened);
         EXPECT_EQ(document.undoStack().count(), 0);
     }
 
@@ -404,7 +375,7 @@ TEST_F(Strip, WhatCanNotBeDoneChangesNothing)
 // them; the document stays as it was.
 TEST_F(Strip, SplitWritesEachTileAsAFile)
 {
-    const Look opened = lookOf(document);
+    const StripLook opened = stripLookOf(document);
     EXPECT_EQ(document.splitFilesIn(path(u"tiles"_s)), QStringList());
     ASSERT_EQ(document.SplitStrip(path(u"tiles"_s)), QString());
     QStringList names;
@@ -415,7 +386,7 @@ TEST_F(Strip, SplitWritesEachTileAsAFile)
         QImage written(path(u"tiles/"_s + names[i]), "PNG");
         EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), tile(i)) << i;
     }
-    EXPECT_EQ(lookOf(document), opened);
+    EXPECT_EQ(stripLookOf(document), opened);
     EXPECT_EQ(document.undoStack().count(), 0);
     EXPECT_EQ(document.splitFilesIn(path(u"tiles"_s)).size(), Tiles);
 
@@ -444,7 +415,7 @@ void paintAndSave(const QString &file, const QString &from)
 TEST_F(Strip, EachVersionTheImageEditorSavesIsOneStep)
 {
     ASSERT_EQ(document.MoveTile(8, 0), QString()); // an embedded strip
-    const Look moved = lookOf(document);
+    const StripLook moved = stripLookOf(document);
     QString file;
     ASSERT_EQ(document.EditStripExternally(file), QString());
     const QFileInfo info(file);
@@ -475,7 +446,7 @@ TEST_F(Strip, EachVersionTheImageEditorSavesIsOneStep)
     EXPECT_EQ(document.slot(SkinDocument::Strip).Bitmap->toBmp(), makeStripBmp(3, Side));
     document.undoStack().undo();
     document.undoStack().undo();
-    EXPECT_EQ(lookOf(document), moved);
+    EXPECT_EQ(stripLookOf(document), moved);
 
     // The same file again, with the strip as it is now.
     QString again;

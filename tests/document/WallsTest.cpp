@@ -1,3 +1,5 @@
+#include "DocumentLook.h"
+
 #include "document/SkinAnalysis.h"
 #include "document/SkinDocument.h"
 #include "skin/Bitmap.h"
@@ -56,37 +58,6 @@ const QList<QByteArray> Built{"; my wood skin",
                               "[DESCRIPTION]",
                               "Title=Wood",
                               "Copyright=Nobody"};
-
-QStringList textOf(const QList<QByteArray> &lines)
-{
-    return QString::fromLatin1(lines.join('\n')).split(u'\n');
-}
-
-// All that the document is of a skin: what a save writes and what the slots hold.
-struct Look
-{
-    QStringList lines;
-    QString strip;
-    QByteArray stripBmp;
-    int tileCount;
-    bool changed;
-    bool operator==(const Look &) const = default;
-};
-
-void PrintTo(const Look &look, std::ostream *os)
-{
-    *os << look.lines.join(u'|').toStdString() << " / " << look.strip.toStdString() << " / "
-        << look.stripBmp.size() << " bytes / " << look.tileCount << " tiles / "
-        << (look.changed ? "changed" : "unchanged");
-}
-
-Look lookOf(const SkinDocument &document)
-{
-    const Image_t &strip = document.slot(SkinDocument::Strip);
-    return {document.lines(), document.slotText(SkinDocument::Strip),
-            strip.Bitmap ? strip.Bitmap->toBmp() : QByteArray(), strip.TileCount,
-            document.isChanged()};
-}
 
 QImage solid(QRgb color)
 {
@@ -163,11 +134,11 @@ TEST_F(Walls, BuildWritesTheWallKeysAndEmbedsTheStrip)
 // back whole: the text, the strip's picture, its file and its state.
 TEST_F(Walls, RebuildGoesInPlaceAndEachBuildIsOneStep)
 {
-    const Look opened = lookOf(document);
+    const StripLook opened = stripLookOf(document);
     ASSERT_EQ(build({4, 5, 6, 7}), QString());
-    const Look first = lookOf(document);
+    const StripLook first = stripLookOf(document);
     ASSERT_EQ(build({4, 5, 7, 6}), QString());
-    const Look second = lookOf(document);
+    const StripLook second = stripLookOf(document);
 
     QStringList expected = textOf(Built);
     expected.replace(expected.indexOf(u"; walls built from tiles 4 5 6 7"_s),
@@ -181,13 +152,13 @@ TEST_F(Walls, RebuildGoesInPlaceAndEachBuildIsOneStep)
     QUndoStack &history = document.undoStack();
     EXPECT_EQ(history.count(), 2);
     history.undo();
-    EXPECT_EQ(lookOf(document), first);
+    EXPECT_EQ(stripLookOf(document), first);
     history.undo();
-    EXPECT_EQ(lookOf(document), opened);
+    EXPECT_EQ(stripLookOf(document), opened);
     EXPECT_EQ(document.slot(SkinDocument::Strip).FileName, u"art.bmp"_s);
     history.redo();
     history.redo();
-    EXPECT_EQ(lookOf(document), second);
+    EXPECT_EQ(stripLookOf(document), second);
 
     ASSERT_EQ(build({4, 5, 7, 6}), QString());
     EXPECT_EQ(history.count(), 2) << "a build that changes nothing is no step";
@@ -196,7 +167,7 @@ TEST_F(Walls, RebuildGoesInPlaceAndEachBuildIsOneStep)
 // Pictures chosen from files become tiles behind the strip, each once, in the same step.
 TEST_F(Walls, PicturesGoBehindTheStripInTheSameStep)
 {
-    const Look opened = lookOf(document);
+    const StripLook opened = stripLookOf(document);
     SkinDocument::WallTiles tiles = SkinDocument::wallTiles({0, 1, 0, 0});
     tiles[0].picture = solid(0xff112233);
     tiles[2].picture = solid(0xff445566);
@@ -209,7 +180,7 @@ TEST_F(Walls, PicturesGoBehindTheStripInTheSameStep)
     EXPECT_EQ(document.ReadSkinKey(u"SKIN"_s, u"Transparent"_s), u"0100000000000111000000"_s)
         << "the built tiles whose bottom-left quarter comes from tile 1 are transparent";
     document.undoStack().undo();
-    EXPECT_EQ(lookOf(document), opened);
+    EXPECT_EQ(stripLookOf(document), opened);
 }
 
 TEST_F(Walls, WhatCanNotBeBuiltChangesNothing)
@@ -225,10 +196,10 @@ TEST_F(Walls, WhatCanNotBeBuiltChangesNothing)
          u"Tile 8 is not in the strip, whose tiles are 0 to 7"_s},
         {wrongSize, u"A picture of 8 x 9 pixels is no tile of the strip, whose tiles are 8 x 8"_s},
     };
-    const Look opened = lookOf(document);
+    const StripLook opened = stripLookOf(document);
     for (const auto &c : cases) {
         EXPECT_EQ(document.BuildWalls(c.tiles), c.error);
-        EXPECT_EQ(lookOf(document), opened);
+        EXPECT_EQ(stripLookOf(document), opened);
         EXPECT_EQ(document.undoStack().count(), 0);
     }
     document.New();
