@@ -94,7 +94,8 @@ void TPreview::createControls()
     auto *save = new QToolButton(content());
     save->setObjectName(u"SavePng"_s);
     save->setText(tr(SavePngCaption));
-    save->setToolTip(tr(SavePngCaption) + u" (Ctrl+E)"_s);
+    save->setToolTip(u"%1 (%2)"_s.arg(
+        tr(SavePngCaption), QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText)));
     save->setFocusPolicy(Qt::NoFocus);
     connect(save, &QToolButton::clicked, this, &TPreview::SavePngClick);
     row->addWidget(new QLabel(tr("Level"), content()));
