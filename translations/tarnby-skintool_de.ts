@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AutoRecovery</name>
+    <message>
+        <source>The editor ended without closing. Restore the unsaved changes of %1, as they were at %2?</source>
+        <translation>Der Editor wurde beendet, ohne zu schließen. Die ungespeicherten Änderungen an %1 wiederherstellen, wie sie um %2 waren?</translation>
+    </message>
+    <message>
+        <source>Untitled.skn</source>
+        <translation>Unbenannt.skn</translation>
+    </message>
+    <message>
+        <source>The skin file was changed on disk at %1, after this copy was written.</source>
+        <translation>Die Skin-Datei wurde um %1 auf der Festplatte geändert, nachdem diese Kopie geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The skin file was changed on disk at %1, after the editor opened it.</source>
+        <translation>Die Skin-Datei wurde um %1 auf der Festplatte geändert, nachdem der Editor sie geöffnet hatte.</translation>
+    </message>
+</context>
+<context>
     <name>DropHandler</name>
     <message>
         <source>Only files on this computer can be dropped here, not %1</source>
@@ -27,6 +46,21 @@
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>SkinDocument</name>
+    <message>
+        <source> (can&apos;t be read: last picture kept)</source>
+        <translation> (nicht lesbar: letztes Bild behalten)</translation>
+    </message>
+    <message>
+        <source>No Image</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>[IMBEDDED]</source>
+        <translation>[EINGEBETTET]</translation>
     </message>
 </context>
 <context>

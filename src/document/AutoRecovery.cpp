@@ -5,6 +5,7 @@
 #include "skin/FileBytes.h"
 #include "skin/NativePath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -258,19 +259,25 @@ QString AutoRecovery::restoreQuestion(const Orphan &orphan)
     };
     const SkinDocument::State &state = orphan.contents.state;
     const QDateTime &written = orphan.contents.written;
-    QString question =
-        u"The editor ended without closing. Restore the unsaved changes of %1, as they were "
-        "at %2?"_s.arg(state.fileName.isEmpty() ? u"Untitled.skn"_s
-                                                : NativePath::shown(state.fileName),
-                       shown(written));
+    QString question = QCoreApplication::translate(
+                           "AutoRecovery", "The editor ended without closing. Restore the unsaved "
+                                           "changes of %1, as they were at %2?")
+                           .arg(state.fileName.isEmpty()
+                                    ? QCoreApplication::translate("AutoRecovery", "Untitled.skn")
+                                    : NativePath::shown(state.fileName),
+                                shown(written));
     // Restored, the changes would stand in for what another program wrote meanwhile.
     if (state.fileName == state.stamp.path && state.stamp.changedOnDisk()) {
         const QDateTime changed = FileStamp::of(state.stamp.path).modified;
-        question += (changed > written ? u"\n\nThe skin file was changed on disk at %1, after "
-                                         "this copy was written."_s
-                                       : u"\n\nThe skin file was changed on disk at %1, after "
-                                         "the editor opened it."_s)
-                        .arg(shown(changed));
+        question +=
+            u"\n\n"_s + (changed > written
+                             ? QCoreApplication::translate("AutoRecovery",
+                                                           "The skin file was changed on disk at "
+                                                           "%1, after this copy was written.")
+                             : QCoreApplication::translate("AutoRecovery",
+                                                           "The skin file was changed on disk at "
+                                                           "%1, after the editor opened it."))
+                            .arg(shown(changed));
     }
     return question;
 }

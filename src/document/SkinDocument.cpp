@@ -23,6 +23,7 @@
 #include "skin/SkinWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +43,8 @@ namespace {
 const QString SkinSection = u"SKIN"_s;
 const QString NoStrip = u"The skin has no tile strip"_s;
 // What a slot's box adds to the name of a linked file that is gone or broken.
-const QString LastPictureKept = u" (can't be read: last picture kept)"_s;
+const char *const LastPictureKept =
+    QT_TRANSLATE_NOOP("SkinDocument", " (can't be read: last picture kept)");
 
 const char *blockMarker(int kind)
 {
@@ -194,11 +196,13 @@ QString SkinDocument::slotText(int kind) const
 {
     const Image_t &image = slot(kind);
     if (!image.Bitmap)
-        return u"No Image"_s;
+        return QCoreApplication::translate("SkinDocument", "No Image");
     if (image.Imbedded)
-        return u"[IMBEDDED]"_s;
+        return QCoreApplication::translate("SkinDocument", "[IMBEDDED]");
     const QString name = RelativeImagePath(folder(), image.FileName);
-    return image.SourceProblem.isEmpty() ? name : name + LastPictureKept;
+    return image.SourceProblem.isEmpty()
+               ? name
+               : name + QCoreApplication::translate("SkinDocument", LastPictureKept);
 }
 
 // ---- Changes and their signals

@@ -127,7 +127,7 @@ TEST_F(GermanEditor, MenusShowTheTranslationOfEveryCommand)
     EXPECT_EQ(caption(), u"Tarnby Skin Tool [Unbenannt.skn]"_s);
 }
 
-TEST_F(GermanEditor, QuestionsAskInGerman)
+TEST_F(GermanEditor, QuestionsAndBoxesAreGerman)
 {
     ASSERT_FALSE(UiTranslations::install(ProgramDir, {u"de"_s}).isEmpty());
     start();
@@ -141,4 +141,6 @@ TEST_F(GermanEditor, QuestionsAskInGerman)
     EXPECT_EQ(dialogs.shown[0].title, u"Bestätigen"_s);
     EXPECT_EQ(text(), QString());
     EXPECT_EQ(caption(), u"Tarnby Skin Tool [Unbenannt.skn]"_s);
+    EXPECT_EQ(box("SkinFile"), u"Kein Bild"_s);
+    EXPECT_EQ(box("BackGFile"), u"Kein Bild"_s);
 }

@@ -27,6 +27,8 @@ namespace {
 
 const QString SourceDir = QString::fromUtf8(TARNBY_SOURCE_DIR);
 const QStringList UiLayers = {u"src/editor"_s, u"src/viewers"_s, u"src/help"_s};
+// What lupdate reads: those, and the document, which gives the window a few texts to show.
+const QStringList TranslatedSources = UiLayers + QStringList{u"src/document"_s};
 
 // Texts that read as prose and stay the same in every language.
 const QSet<QString> Untranslated = {
@@ -271,7 +273,7 @@ TEST(Translations, ListEveryTextOfTheSourcesTranslated)
         lupdate.start(QString::fromUtf8(TARNBY_LUPDATE),
                       QStringList{u"-silent"_s, u"-locations"_s, u"none"_s, u"-no-obsolete"_s,
                                   u"-extensions"_s, u"cpp,h"_s, u"-I"_s, u"src"_s} +
-                          UiLayers + QStringList{u"-ts"_s, fresh});
+                          TranslatedSources + QStringList{u"-ts"_s, fresh});
         ASSERT_TRUE(lupdate.waitForFinished(60000));
         ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
