@@ -42,6 +42,13 @@
     </message>
 </context>
 <context>
+    <name>ImageImport</name>
+    <message>
+        <source>Image Files (%1);;BMP Files (*.bmp);;Any File (*)</source>
+        <translation>Bilddateien (%1);;BMP-Dateien (*.bmp);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>PreviewDialogs</name>
     <message>
         <source>Error</source>
