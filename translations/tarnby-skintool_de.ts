@@ -19,6 +19,26 @@
         <source>The skin file was changed on disk at %1, after the editor opened it.</source>
         <translation>Die Skin-Datei wurde um %1 auf der Festplatte geändert, nachdem der Editor sie geöffnet hatte.</translation>
     </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>the folder %1 can&apos;t be made: %2</source>
+        <translation>der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 can&apos;t be written</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The recovery file %1 can&apos;t be read: it is damaged, cut short or from another version of the editor. It is renamed to %2 in the same folder and not offered again.</source>
+        <translation>Die Wiederherstellungsdatei %1 kann nicht gelesen werden: sie ist beschädigt, abgeschnitten oder von einer anderen Version des Editors. Sie wird im selben Ordner in %2 umbenannt und nicht wieder angeboten.</translation>
+    </message>
 </context>
 <context>
     <name>DropHandler</name>
@@ -69,6 +89,62 @@
         <source>[IMBEDDED]</source>
         <translation>[EINGEBETTET]</translation>
     </message>
+    <message>
+        <source>The skin has no tile strip</source>
+        <translation>Der Skin hat keinen Kachelstreifen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; can&apos;t be named from the skin&apos;s folder &quot;%2&quot;. Put the image on the same drive as the skin.</source>
+        <translation>„%1“ kann vom Ordner des Skins „%2“ aus nicht benannt werden. Legen Sie das Bild auf dasselbe Laufwerk wie den Skin.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; holds characters that a skin file can&apos;t store. Rename the image and try again.</source>
+        <translation>Der Name „%1“ enthält Zeichen, die eine Skin-Datei nicht speichern kann. Benennen Sie das Bild um und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The skin file %1 holds image data that could not be read. Saving the skin drops it. Save anyway?</source>
+        <translation>Die Skin-Datei %1 enthält Bilddaten, die nicht gelesen werden konnten. Speichern verwirft sie. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>The skin file %1 was changed by another program since it was opened. Overwrite it?</source>
+        <translation>Die Skin-Datei %1 wurde seit dem Öffnen von einem anderen Programm geändert. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>Skin must contain an image!</source>
+        <translation>Der Skin muss ein Bild enthalten!</translation>
+    </message>
+    <message>
+        <source>Line %1 holds a character that a skin file can&apos;t store, so the skin was not saved. Replace the character and save again.</source>
+        <translation>Zeile %1 enthält ein Zeichen, das eine Skin-Datei nicht speichern kann, daher wurde der Skin nicht gespeichert. Ersetzen Sie das Zeichen und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Line %1 begins like an image block, so the skin&apos;s text would end there when the skin is read again. Change the line and save again.</source>
+        <translation>Zeile %1 beginnt wie ein Bildblock, daher würde der Text des Skins beim erneuten Lesen dort enden. Ändern Sie die Zeile und speichern Sie erneut.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the skin to &quot;%1&quot;: %2</source>
+        <translation>Der Skin kann nicht in „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t export the image to &quot;%1&quot;: %2</source>
+        <translation>Das Bild kann nicht nach „%1“ exportiert werden: %2</translation>
+    </message>
+    <message>
+        <source>The skin has no tile strip to build the walls in</source>
+        <translation>Der Skin hat keinen Kachelstreifen, in dem die Wände gebaut werden könnten</translation>
+    </message>
+    <message>
+        <source>Tile %1 can&apos;t be deleted: %2 names it</source>
+        <translation>Kachel %1 kann nicht gelöscht werden: %2 nennt sie</translation>
+    </message>
+    <message>
+        <source>Tile %1 can&apos;t be deleted: %2 and %3 name it</source>
+        <translation>Kachel %1 kann nicht gelöscht werden: %2 und %3 nennen sie</translation>
+    </message>
+    <message>
+        <source>Can&apos;t make the folder &quot;%1&quot;: %2</source>
+        <translation>Der Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>SkinFileReloader</name>
@@ -83,6 +159,17 @@
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>StripEditFile</name>
+    <message>
+        <source>Can&apos;t write the strip for the image editor to &quot;%1&quot;: %2</source>
+        <translation>Der Streifen für das Bildbearbeitungsprogramm kann nicht nach „%1“ geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t make a folder for the image editor&apos;s file: %1</source>
+        <translation>Für die Datei des Bildbearbeitungsprogramms kann kein Ordner angelegt werden: %1</translation>
     </message>
 </context>
 <context>

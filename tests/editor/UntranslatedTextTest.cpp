@@ -27,8 +27,8 @@ namespace {
 
 const QString SourceDir = QString::fromUtf8(TARNBY_SOURCE_DIR);
 const QStringList UiLayers = {u"src/editor"_s, u"src/viewers"_s, u"src/help"_s};
-// What lupdate reads: those, and the document and the image import, which give the window a
-// few texts to show.
+// What lupdate reads: those, and the document and the image import, which give the window
+// texts to show.
 const QStringList TranslatedSources =
     UiLayers + QStringList{u"src/document"_s, u"src/skin/ImageImport.cpp"_s};
 
