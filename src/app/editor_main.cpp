@@ -7,6 +7,7 @@
 #include "editor/FirstPaintExit.h"
 #include "editor/QtDialogs.h"
 #include "editor/TMain.h"
+#include "editor/UiTranslations.h"
 #include "help/Version.h"
 #include "skin/NativePath.h"
 #include "skin/QuietMessages.h"
@@ -68,9 +69,10 @@ int main(int argc, char **argv)
     QApplication::setApplicationVersion(QLatin1StringView(ProgramVersion));
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new DeferredIconStyle(QApplication::style())); // keeps -style's choice
+    const QString exeDir = QApplication::applicationDirPath() + u'/';
+    UiTranslations::install(exeDir);
     try {
         QtDialogs dialogs;
-        const QString exeDir = QApplication::applicationDirPath() + u'/';
         const QString startDir = NativePath::currentFolder();
         // The program's folder is the current one, as on the desktop it was made for.
         QDir::setCurrent(exeDir);

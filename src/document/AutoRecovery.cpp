@@ -5,6 +5,7 @@
 #include "skin/FileBytes.h"
 #include "skin/NativePath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,9 +45,10 @@ QString foreignFolder(const QByteArray &folder)
         return {};
     const QString name = NativePath::shown(NativePath::decode(folder));
     if (!S_ISDIR(status.st_mode))
-        return u"%1 is not a folder"_s.arg(name);
+        return QCoreApplication::translate("AutoRecovery", "%1 is not a folder").arg(name);
     if (status.st_uid != ::geteuid())
-        return u"the folder %1 belongs to another user"_s.arg(name);
+        return QCoreApplication::translate("AutoRecovery", "the folder %1 belongs to another user")
+            .arg(name);
     return {};
 }
 
@@ -58,9 +60,9 @@ QString makePrivateFolder(const QString &path)
     for (qsizetype slash = folder.indexOf('/', 1);; slash = folder.indexOf('/', slash + 1)) {
         const QByteArray step = slash < 0 ? folder : folder.left(slash);
         if (::mkdir(step.constData(), 0700) != 0 && errno != EEXIST)
-            return u"the folder %1 can't be made: %2"_s.arg(
-                NativePath::shown(NativePath::decode(step)),
-                QString::fromLocal8Bit(std::strerror(errno)));
+            return QCoreApplication::translate("AutoRecovery", "the folder %1 can't be made: %2")
+                .arg(NativePath::shown(NativePath::decode(step)),
+                     QString::fromLocal8Bit(std::strerror(errno)));
         if (slash < 0)
             break;
     }
@@ -146,7 +148,7 @@ QString AutoRecovery::lock()
         return why;
     m_lock = tryLock(QDir(m_folder).filePath(m_name + u".lock"_s));
     if (!m_lock)
-        return u"the folder %1 can't be written"_s.arg(QDir::toNativeSeparators(m_folder));
+        return tr("the folder %1 can't be written").arg(QDir::toNativeSeparators(m_folder));
     return {};
 }
 
@@ -245,10 +247,11 @@ QString AutoRecovery::unreadableName(const QString &path)
 
 QString AutoRecovery::unreadableMessage(const QString &path)
 {
-    return u"The recovery file %1 can't be read: it is damaged, cut short or from another "
-           "version of the editor. It is renamed to %2 in the same folder and not offered "
-           "again."_s.arg(NativePath::shown(path),
-                          NativePath::shown(QFileInfo(unreadableName(path)).fileName()));
+    return tr("The recovery file %1 can't be read: it is damaged, cut short or from another "
+              "version of the editor. It is renamed to %2 in the same folder and not offered "
+              "again.")
+        .arg(NativePath::shown(path),
+             NativePath::shown(QFileInfo(unreadableName(path)).fileName()));
 }
 
 QString AutoRecovery::restoreQuestion(const Orphan &orphan)
@@ -258,19 +261,25 @@ QString AutoRecovery::restoreQuestion(const Orphan &orphan)
     };
     const SkinDocument::State &state = orphan.contents.state;
     const QDateTime &written = orphan.contents.written;
-    QString question =
-        u"The editor ended without closing. Restore the unsaved changes of %1, as they were "
-        "at %2?"_s.arg(state.fileName.isEmpty() ? u"Untitled.skn"_s
-                                                : NativePath::shown(state.fileName),
-                       shown(written));
+    QString question = QCoreApplication::translate(
+                           "AutoRecovery", "The editor ended without closing. Restore the unsaved "
+                                           "changes of %1, as they were at %2?")
+                           .arg(state.fileName.isEmpty()
+                                    ? QCoreApplication::translate("AutoRecovery", "Untitled.skn")
+                                    : NativePath::shown(state.fileName),
+                                shown(written));
     // Restored, the changes would stand in for what another program wrote meanwhile.
     if (state.fileName == state.stamp.path && state.stamp.changedOnDisk()) {
         const QDateTime changed = FileStamp::of(state.stamp.path).modified;
-        question += (changed > written ? u"\n\nThe skin file was changed on disk at %1, after "
-                                         "this copy was written."_s
-                                       : u"\n\nThe skin file was changed on disk at %1, after "
-                                         "the editor opened it."_s)
-                        .arg(shown(changed));
+        question +=
+            u"\n\n"_s + (changed > written
+                             ? QCoreApplication::translate("AutoRecovery",
+                                                           "The skin file was changed on disk at "
+                                                           "%1, after this copy was written.")
+                             : QCoreApplication::translate("AutoRecovery",
+                                                           "The skin file was changed on disk at "
+                                                           "%1, after the editor opened it."))
+                            .arg(shown(changed));
     }
     return question;
 }

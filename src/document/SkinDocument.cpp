@@ -23,6 +23,7 @@
 #include "skin/SkinWriter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,9 +41,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString SkinSection = u"SKIN"_s;
-const QString NoStrip = u"The skin has no tile strip"_s;
+const char *const NoStrip = QT_TRANSLATE_NOOP("SkinDocument", "The skin has no tile strip");
 // What a slot's box adds to the name of a linked file that is gone or broken.
-const QString LastPictureKept = u" (can't be read: last picture kept)"_s;
+const char *const LastPictureKept =
+    QT_TRANSLATE_NOOP("SkinDocument", " (can't be read: last picture kept)");
 
 const char *blockMarker(int kind)
 {
@@ -68,11 +70,15 @@ QString imagePathProblem(const QString &folder, const QString &imagePath)
 {
     const QString value = RelativeImagePath(folder, imagePath);
     if (QDir::isAbsolutePath(QDir::fromNativeSeparators(value)))
-        return u"\"%1\" can't be named from the skin's folder \"%2\". Put the image on the same "
-               "drive as the skin."_s.arg(NativePath::shown(imagePath), NativePath::shown(folder));
+        return QCoreApplication::translate("SkinDocument",
+                                           "\"%1\" can't be named from the skin's folder \"%2\". "
+                                           "Put the image on the same drive as the skin.")
+            .arg(NativePath::shown(imagePath), NativePath::shown(folder));
     if (!AnsiText::toBytes(value))
-        return u"The name \"%1\" holds characters that a skin file can't store. Rename the "
-               "image and try again."_s.arg(value);
+        return QCoreApplication::translate("SkinDocument",
+                                           "The name \"%1\" holds characters that a skin file "
+                                           "can't store. Rename the image and try again.")
+            .arg(value);
     return {};
 }
 
@@ -194,11 +200,13 @@ QString SkinDocument::slotText(int kind) const
 {
     const Image_t &image = slot(kind);
     if (!image.Bitmap)
-        return u"No Image"_s;
+        return QCoreApplication::translate("SkinDocument", "No Image");
     if (image.Imbedded)
-        return u"[IMBEDDED]"_s;
+        return QCoreApplication::translate("SkinDocument", "[IMBEDDED]");
     const QString name = RelativeImagePath(folder(), image.FileName);
-    return image.SourceProblem.isEmpty() ? name : name + LastPictureKept;
+    return image.SourceProblem.isEmpty()
+               ? name
+               : name + QCoreApplication::translate("SkinDocument", LastPictureKept);
 }
 
 // ---- Changes and their signals
@@ -471,11 +479,13 @@ QStringList SkinDocument::SaveQuestions(const QString &path) const
     const QString name = NativePath::shown(m_stamp.path);
     QStringList questions;
     if (slot(Strip).UnreadBlock || slot(Background).UnreadBlock)
-        questions.append(u"The skin file %1 holds image data that could not be read. Saving the "
-                         "skin drops it. Save anyway?"_s.arg(name));
+        questions.append(tr("The skin file %1 holds image data that could not be read. Saving "
+                            "the skin drops it. Save anyway?")
+                             .arg(name));
     if (m_stamp.changedOnDisk())
-        questions.append(u"The skin file %1 was changed by another program since it was opened. "
-                         "Overwrite it?"_s.arg(name));
+        questions.append(tr("The skin file %1 was changed by another program since it was "
+                            "opened. Overwrite it?")
+                             .arg(name));
     return questions;
 }
 
@@ -515,15 +525,17 @@ QString SkinDocument::composeSkin(const QStringList &lines, QByteArray &bytes) c
     const Image_t &strip = slot(Strip);
     const Image_t &background = slot(Background);
     if (strip.Imbedded && !strip.Bitmap)
-        return u"Skin must contain an image!"_s;
+        return tr("Skin must contain an image!");
     qsizetype badLine = 0;
     const auto fileLines = SkinText::toFileLines(lines, &badLine);
     if (!fileLines)
-        return u"Line %1 holds a character that a skin file can't store, so the skin was not "
-               "saved. Replace the character and save again."_s.arg(badLine + 1);
+        return tr("Line %1 holds a character that a skin file can't store, so the skin was "
+                  "not saved. Replace the character and save again.")
+            .arg(badLine + 1);
     if (const qsizetype marker = SkinText::firstBlockMarker(*fileLines); marker >= 0)
-        return u"Line %1 begins like an image block, so the skin's text would end there when "
-               "the skin is read again. Change the line and save again."_s.arg(marker + 1);
+        return tr("Line %1 begins like an image block, so the skin's text would end there "
+                  "when the skin is read again. Change the line and save again.")
+            .arg(marker + 1);
     bytes = SkinWriter::ComposeSkin(*fileLines, strip.Imbedded ? &*strip.Bitmap : nullptr,
                                     background.Imbedded ? &*background.Bitmap : nullptr);
     return {};
@@ -537,7 +549,7 @@ QString SkinDocument::writeSkin(const QString &fileName, const QStringList &line
         return why;
     // A failed save never leaves a damaged skin behind: the old file stays as it was.
     if (const QString why = WriteFileAtomically(fileName, bytes); !why.isEmpty())
-        return u"Can't save the skin to \"%1\": %2"_s.arg(NativePath::shown(fileName), why);
+        return tr("Can't save the skin to \"%1\": %2").arg(NativePath::shown(fileName), why);
     return {};
 }
 
@@ -658,7 +670,7 @@ QString SkinDocument::ExportImage(int kind, const QString &path)
         return problem;
     QString why;
     if (!image.Bitmap->saveToFile(path, &why))
-        return u"Can't export the image to \"%1\": %2"_s.arg(NativePath::shown(path), why);
+        return tr("Can't export the image to \"%1\": %2").arg(NativePath::shown(path), why);
     image.FileName = path;
     image.Imbedded = false;
     forgetSource(image);
@@ -693,7 +705,7 @@ SkinDocument::WallsPlan SkinDocument::planWalls(const WallTiles &tiles) const
     WallsPlan plan;
     const Image_t &strip = slot(Strip);
     if (!strip.Bitmap) {
-        plan.error = u"The skin has no tile strip to build the walls in"_s;
+        plan.error = tr("The skin has no tile strip to build the walls in");
         return plan;
     }
     const QStringList text = lines();
@@ -790,7 +802,7 @@ QString SkinDocument::editStrip(const QString &stepName, const StripEdit &edit)
 {
     const Image_t &strip = slot(Strip);
     if (!strip.Bitmap)
-        return NoStrip;
+        return tr(NoStrip);
     const QImage before = strip.Bitmap->image();
     QString why;
     const auto result = edit(before, &why);
@@ -835,11 +847,11 @@ QString SkinDocument::DeleteTile(int tile)
     if (strip.Bitmap) {
         const QStringList names = StripText::namesOf(lines(), tile, tileCountOf(*strip.Bitmap));
         if (!names.isEmpty()) {
-            const QString named = names.size() == 1 ? names.first()
-                                                    : names.first(names.size() - 1).join(u", "_s) +
-                                                          u" and "_s + names.last();
-            return u"Tile %1 can't be deleted: %2 %3 it"_s.arg(tile).arg(
-                named, names.size() == 1 ? u"names"_s : u"name"_s);
+            if (names.size() == 1)
+                return tr("Tile %1 can't be deleted: %2 names it").arg(tile).arg(names.first());
+            return tr("Tile %1 can't be deleted: %2 and %3 name it")
+                .arg(tile)
+                .arg(names.first(names.size() - 1).join(u", "_s), names.last());
         }
     }
     return editStrip(u"Delete tile"_s, [=](const QImage &image, QString *error) {
@@ -873,7 +885,7 @@ QString SkinDocument::stripTiles(QList<QImage> &tiles) const
 {
     const Image_t &strip = slot(Strip);
     if (!strip.Bitmap)
-        return NoStrip;
+        return tr(NoStrip);
     QString why;
     const auto cut = StripEditor::tiles(strip.Bitmap->image(), &why);
     if (cut)
@@ -884,8 +896,8 @@ QString SkinDocument::stripTiles(QList<QImage> &tiles) const
 QString SkinDocument::writeTileFiles(const QList<QImage> &tiles, const QString &folder)
 {
     if (!IsFolder(folder) && ::mkdir(NativePath::encode(folder).constData(), 0777) != 0)
-        return u"Can't make the folder \"%1\": %2"_s.arg(
-            NativePath::shown(folder), QString::fromLocal8Bit(std::strerror(errno)));
+        return tr("Can't make the folder \"%1\": %2")
+            .arg(NativePath::shown(folder), QString::fromLocal8Bit(std::strerror(errno)));
     for (qsizetype tile = 0; tile < tiles.size(); ++tile) {
         QByteArray png;
         QBuffer buffer(&png);
@@ -926,7 +938,7 @@ QString SkinDocument::EditStripExternally(QString &path)
 {
     const Image_t &strip = slot(Strip);
     if (!strip.Bitmap)
-        return NoStrip;
+        return tr(NoStrip);
     if (!strip.Imbedded) {
         path = NativePath::absolute(ResolveImagePath(folder(), strip.FileName));
         return {};

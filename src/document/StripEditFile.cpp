@@ -4,6 +4,7 @@
 #include "skin/Bitmap.h"
 #include "skin/FileBytes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -14,7 +15,9 @@ QString writeStrip(const Bitmap &strip, const QString &path)
 {
     if (const QString why = WriteFileAtomically(path, strip.toBmp(), FileAccess::OwnerOnly);
         !why.isEmpty())
-        return u"Can't write the strip for the image editor to \"%1\": %2"_s.arg(path, why);
+        return QCoreApplication::translate(
+                   "StripEditFile", "Can't write the strip for the image editor to \"%1\": %2")
+            .arg(path, why);
     return {};
 }
 
@@ -25,7 +28,8 @@ StripEditFile::StripEditFile(const Bitmap &strip, const QString &name, QString *
 {
     // A temporary folder is made for its owner alone.
     if (!m_folder.isValid()) {
-        *error = u"Can't make a folder for the image editor's file: "_s + m_folder.errorString();
+        *error =
+            tr("Can't make a folder for the image editor's file: %1").arg(m_folder.errorString());
         return;
     }
     const QString path = m_folder.filePath(name + u".bmp"_s);

@@ -31,10 +31,10 @@ DropHandler::Drop DropHandler::decide(const QList<QUrl> &urls, int slotKind)
         return {};
     const QUrl &url = urls.first();
     if (!url.isLocalFile())
-        return {
-            Drop::Refuse,
-            u"Only files on this computer can be dropped here, not %1"_s.arg(url.toDisplayString()),
-            0};
+        return {Drop::Refuse,
+                tr("Only files on this computer can be dropped here, not %1")
+                    .arg(url.toDisplayString()),
+                0};
     const QString path = localPath(url);
     if (QFileInfo(path).suffix().compare("skn"_L1, Qt::CaseInsensitive) == 0)
         return {Drop::OpenSkin, path, 0};

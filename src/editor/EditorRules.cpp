@@ -2,6 +2,7 @@
 
 #include "skin/NativePath.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -11,7 +12,7 @@ namespace EditorRules {
 QString Caption(const QString &skinFileName, bool changed)
 {
     const QString name = skinFileName.isEmpty()
-                             ? u"Untitled.skn"_s
+                             ? QCoreApplication::translate("EditorRules", "Untitled.skn")
                              : NativePath::shown(QFileInfo(skinFileName).fileName());
     return QLatin1StringView(ProgramCaption) + " ["_L1 + name + (changed ? "*]"_L1 : "]"_L1);
 }

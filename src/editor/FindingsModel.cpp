@@ -1,5 +1,6 @@
 #include "editor/FindingsModel.h"
 
+#include <QCoreApplication>
 #include <QStyle>
 #include <QWidget>
 
@@ -80,7 +81,7 @@ QVariant FindingsModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (!finding)
-            return text ? u"Checking ..."_s : QString();
+            return text ? QCoreApplication::translate("FindingsModel", "Checking ...") : QString();
         if (text)
             return finding->message;
         return finding->line > 0 ? QString::number(finding->line) : QString();

@@ -1,5 +1,7 @@
 #include "editor/PreviewDialogs.h"
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace PreviewDialogs {
@@ -18,7 +20,8 @@ TPreview::Dialogs make(UserDialogs &dialogs, std::function<QString()> folder,
     };
     return {fileDialog(false), fileDialog(true),
             [&dialogs](QWidget *parent, const QString &text) {
-                dialogs.message(parent, text, u"Error"_s);
+                dialogs.message(parent, text,
+                                QCoreApplication::translate("PreviewDialogs", "Error"));
             },
             std::move(help)};
 }

@@ -33,9 +33,9 @@ void SkinFileReloader::fileChanged()
         m_asking = true;
         const auto answer = m_dialogs.question(
             &m_window,
-            u"The skin file %1 was changed by another program. Reload it and lose your changes?"_s
+            tr("The skin file %1 was changed by another program. Reload it and lose your changes?")
                 .arg(NativePath::shown(m_document.fileName())),
-            u"Confirm"_s, false, UserDialogs::Answer::No);
+            tr("Confirm"), false, UserDialogs::Answer::No);
         m_asking = false;
         if (answer != UserDialogs::Answer::Yes)
             return;
@@ -47,7 +47,7 @@ void SkinFileReloader::reload()
 {
     const int line = m_edit.textCursor().blockNumber();
     if (const QString why = m_document.Reload(); !why.isEmpty()) {
-        m_dialogs.message(&m_window, why, u"Error"_s);
+        m_dialogs.message(&m_window, why, tr("Error"));
         return;
     }
     const QTextDocument &text = *m_edit.document();

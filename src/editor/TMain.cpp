@@ -50,18 +50,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SkinFilter = u"Skin Files (*.skn);;All Files (*)"_s;
+const char *const SkinFilter = QT_TRANSLATE_NOOP("TMain", "Skin Files (*.skn);;All Files (*)");
 
 } // namespace
 
 TMain::TMain(const Environment &environment)
-    : Env(environment),
-      Dialogs(*environment.dialogs), OpenSkinDlg{u"Open Skin File"_s, SkinFilter, u"skn"_s, {}},
-      SaveSkinDlg{u"Save Skin"_s, SkinFilter, u"skn"_s, {}}, OpenImgDlg{u"Assign Image File"_s,
-                                                                        {},
-                                                                        u"bmp"_s,
-                                                                        {}},
-      SaveImgDlg{u"Save Image"_s, u"Image Files (*.bmp);;All Files (*)"_s, u"bmp"_s, {}}
+    : Env(environment), Dialogs(*environment.dialogs),
+      OpenSkinDlg{tr("Open Skin File"), tr(SkinFilter), u"skn"_s, {}}, SaveSkinDlg{tr("Save Skin"),
+                                                                                   tr(SkinFilter),
+                                                                                   u"skn"_s,
+                                                                                   {}},
+      OpenImgDlg{tr("Assign Image File"), {}, u"bmp"_s, {}},
+      SaveImgDlg{tr("Save Image"), tr("Image Files (*.bmp);;All Files (*)"), u"bmp"_s, {}}
 {
     setObjectName(u"Main"_s);
     setWindowTitle(QLatin1StringView(EditorRules::ProgramCaption));
@@ -94,10 +94,11 @@ TMain::TMain(const Environment &environment)
     UpdateCommands();
     Recovery = std::make_unique<AutoRecovery>(Doc, EditorSettings::recoveryFolder());
     connect(Recovery.get(), &AutoRecovery::writeFailed, this, [this](const QString &why) {
-        statusBar()->showMessage(u"The recovery copy of the skin can't be written: "_s + why);
+        statusBar()->showMessage(tr("The recovery copy of the skin can't be written: %1").arg(why));
     });
     connect(&Doc, &SkinDocument::stripEditFailed, this, [this](const QString &why) {
-        statusBar()->showMessage(u"The strip that the image editor saved can't be read: "_s + why);
+        statusBar()->showMessage(
+            tr("The strip that the image editor saved can't be read: %1").arg(why));
     });
 }
 
@@ -138,8 +139,8 @@ void TMain::createComponents()
         rows->addWidget(label, row, 0);
         rows->addWidget(box, row, 1);
     };
-    slotRow(0, Label2, u"Skin"_s, SkinFile, "SkinFile");
-    slotRow(1, Label1, u"Background"_s, BackGFile, "BackGFile");
+    slotRow(0, Label2, tr("Skin"), SkinFile, "SkinFile");
+    slotRow(1, Label1, tr("Background"), BackGFile, "BackGFile");
     layout->addWidget(Panel2);
 
     Panel1 = new QWidget(central);
@@ -238,104 +239,108 @@ void TMain::createMenus()
     namespace Help = HelpContexts;
     static const Menu menus[] = {
         {"File1",
-         "&File",
+         QT_TR_NOOP("&File"),
          Help::FileMenu,
          {
-             {&TMain::New1, "New1", "New", "Ctrl+N", "Create a new skin file", Help::New,
-              &TMain::New1Click},
-             {&TMain::NewfromTemplate1, "NewfromTemplate1", "New from Template", "",
-              "New skin from a template file", Help::NewFromTemplate,
+             {&TMain::New1, "New1", QT_TR_NOOP("New"), "Ctrl+N",
+              QT_TR_NOOP("Create a new skin file"), Help::New, &TMain::New1Click},
+             {&TMain::NewfromTemplate1, "NewfromTemplate1", QT_TR_NOOP("New from Template"), "",
+              QT_TR_NOOP("New skin from a template file"), Help::NewFromTemplate,
               &TMain::NewfromTemplate1Click},
-             {&TMain::Open, "Open", "Open ...", "Ctrl+O", "Open an existing skin", Help::Open,
-              &TMain::OpenClick},
-             {&TMain::Save1, "Save1", "Save", "Ctrl+S", "Save the skin", Help::Save,
-              &TMain::Save1Click},
-             {&TMain::SaveAs1, "SaveAs1", "Save As ...", "Ctrl+Shift+S",
-              "Save the skin with a new name", Help::SaveAs, &TMain::SaveAs1Click},
-             {&TMain::Exit1, "Exit1", "Exit", "Alt+X", "Exit the program", Help::Exit,
-              &TMain::Exit1Click},
+             {&TMain::Open, "Open", QT_TR_NOOP("Open ..."), "Ctrl+O",
+              QT_TR_NOOP("Open an existing skin"), Help::Open, &TMain::OpenClick},
+             {&TMain::Save1, "Save1", QT_TR_NOOP("Save"), "Ctrl+S", QT_TR_NOOP("Save the skin"),
+              Help::Save, &TMain::Save1Click},
+             {&TMain::SaveAs1, "SaveAs1", QT_TR_NOOP("Save As ..."), "Ctrl+Shift+S",
+              QT_TR_NOOP("Save the skin with a new name"), Help::SaveAs, &TMain::SaveAs1Click},
+             {&TMain::Exit1, "Exit1", QT_TR_NOOP("Exit"), "Alt+X", QT_TR_NOOP("Exit the program"),
+              Help::Exit, &TMain::Exit1Click},
          }},
         {"Edit1",
-         "&Edit",
+         QT_TR_NOOP("&Edit"),
          Help::MainWindow,
          {
-             {&TMain::Undo1, "Undo1", "Undo", "Ctrl+Z",
-              "Undo the last change of the text or the images", Help::MainWindow,
+             {&TMain::Undo1, "Undo1", QT_TR_NOOP("Undo"), "Ctrl+Z",
+              QT_TR_NOOP("Undo the last change of the text or the images"), Help::MainWindow,
               &TMain::Undo1Click},
-             {&TMain::Redo1, "Redo1", "Redo", "Ctrl+Y", "Redo the change undone last",
-              Help::MainWindow, &TMain::Redo1Click},
+             {&TMain::Redo1, "Redo1", QT_TR_NOOP("Redo"), "Ctrl+Y",
+              QT_TR_NOOP("Redo the change undone last"), Help::MainWindow, &TMain::Redo1Click},
          }},
         {"Image1",
-         "&Skin",
+         QT_TR_NOOP("&Skin"),
          Help::SkinMenu,
          {
-             {&TMain::View, "View", "View Image(s)", "", "View the skin image file", Help::View,
-              &TMain::ViewClick},
-             {&TMain::AssSkin_m, "AssSkin_m", "Assign external skin ...", "Ctrl+A",
-              "Assign an external image", Help::AssignSkin, &TMain::AssSkin_mClick},
-             {&TMain::ImbedSkin_m, "ImbedSkin_m", "Imbed external skin", "",
-              "Imbed the externally linked file into the skin file", Help::ImbedSkin,
+             {&TMain::View, "View", QT_TR_NOOP("View Image(s)"), "",
+              QT_TR_NOOP("View the skin image file"), Help::View, &TMain::ViewClick},
+             {&TMain::AssSkin_m, "AssSkin_m", QT_TR_NOOP("Assign external skin ..."), "Ctrl+A",
+              QT_TR_NOOP("Assign an external image"), Help::AssignSkin, &TMain::AssSkin_mClick},
+             {&TMain::ImbedSkin_m, "ImbedSkin_m", QT_TR_NOOP("Imbed external skin"), "",
+              QT_TR_NOOP("Imbed the externally linked file into the skin file"), Help::ImbedSkin,
               &TMain::ImbedSkin_mClick},
-             {&TMain::ExportSkin_m, "ExportSkin_m", "Export imbedded skin As ...", "",
-              "Export the imbedded image to a file", Help::ExportSkin, &TMain::ExportSkin_mClick},
+             {&TMain::ExportSkin_m, "ExportSkin_m", QT_TR_NOOP("Export imbedded skin As ..."), "",
+              QT_TR_NOOP("Export the imbedded image to a file"), Help::ExportSkin,
+              &TMain::ExportSkin_mClick},
              {nullptr, "N1", nullptr, nullptr, nullptr, 0, nullptr},
-             {&TMain::AssBack_m, "AssBack_m", "Assign external background ...", "", "", 0,
-              &TMain::AssBack_mClick},
-             {&TMain::ImbedBack_m, "ImbedBack_m", "Imbed external background", "", "", 0,
-              &TMain::ImbedBack_mClick},
-             {&TMain::ExportBack_m, "ExportBack_m", "Export imbedded background As ...", "", "", 0,
-              &TMain::ExportBack_mClick},
-             {&TMain::RemoveBack_m, "RemoveBack_m", "Remove background", "", "", 0,
+             {&TMain::AssBack_m, "AssBack_m", QT_TR_NOOP("Assign external background ..."), "", "",
+              0, &TMain::AssBack_mClick},
+             {&TMain::ImbedBack_m, "ImbedBack_m", QT_TR_NOOP("Imbed external background"), "", "",
+              0, &TMain::ImbedBack_mClick},
+             {&TMain::ExportBack_m, "ExportBack_m", QT_TR_NOOP("Export imbedded background As ..."),
+              "", "", 0, &TMain::ExportBack_mClick},
+             {&TMain::RemoveBack_m, "RemoveBack_m", QT_TR_NOOP("Remove background"), "", "", 0,
               &TMain::RemoveBack_mClick},
              {nullptr, "N2", nullptr, nullptr, nullptr, 0, nullptr},
-             {&TMain::Validate1, "Validate1", "Validate Skin", "F7",
-              "Check the validity of the skin", Help::Validate, &TMain::Validate1Click},
-             {&TMain::Preview1, "Preview1", "Preview ...", "Ctrl+P",
-              "Show the skin on a level and play it", Help::Preview, &TMain::PreviewClick},
+             {&TMain::Validate1, "Validate1", QT_TR_NOOP("Validate Skin"), "F7",
+              QT_TR_NOOP("Check the validity of the skin"), Help::Validate, &TMain::Validate1Click},
+             {&TMain::Preview1, "Preview1", QT_TR_NOOP("Preview ..."), "Ctrl+P",
+              QT_TR_NOOP("Show the skin on a level and play it"), Help::Preview,
+              &TMain::PreviewClick},
              {nullptr, "N3", nullptr, nullptr, nullptr, 0, nullptr},
-             {&TMain::BuildWalls1, "BuildWalls1", "Build walls ...", "",
-              "Build the sixteen wall shapes from four wall tiles", Help::BuildWalls,
+             {&TMain::BuildWalls1, "BuildWalls1", QT_TR_NOOP("Build walls ..."), "",
+              QT_TR_NOOP("Build the sixteen wall shapes from four wall tiles"), Help::BuildWalls,
               &TMain::BuildWallsClick},
-             {&TMain::RebuildWalls1, "RebuildWalls1", "Rebuild walls", "",
-              "Build the walls again from the tiles they were built from", Help::BuildWalls,
-              &TMain::RebuildWallsClick},
+             {&TMain::RebuildWalls1, "RebuildWalls1", QT_TR_NOOP("Rebuild walls"), "",
+              QT_TR_NOOP("Build the walls again from the tiles they were built from"),
+              Help::BuildWalls, &TMain::RebuildWallsClick},
              {nullptr, "N4", nullptr, nullptr, nullptr, 0, nullptr},
-             {&TMain::InsertTiles1, "InsertTiles1", "Insert tiles from file ...", "",
-              "Insert the tiles of an image file into the strip; the keys follow their tiles",
+             {&TMain::InsertTiles1, "InsertTiles1", QT_TR_NOOP("Insert tiles from file ..."), "",
+              QT_TR_NOOP(
+                  "Insert the tiles of an image file into the strip; the keys follow their tiles"),
               Help::EditStrip, &TMain::InsertTilesClick},
-             {&TMain::ReplaceTile1, "ReplaceTile1", "Replace tile from file ...", "",
-              "Draw a tile of the strip anew from an image file", Help::EditStrip,
+             {&TMain::ReplaceTile1, "ReplaceTile1", QT_TR_NOOP("Replace tile from file ..."), "",
+              QT_TR_NOOP("Draw a tile of the strip anew from an image file"), Help::EditStrip,
               &TMain::ReplaceTileClick},
-             {&TMain::DeleteTile1, "DeleteTile1", "Delete tile ...", "",
-              "Delete a tile that no key names; the keys follow their tiles", Help::EditStrip,
-              &TMain::DeleteTileClick},
-             {&TMain::TileSize1, "TileSize1", "Change tile size ...", "",
-              "Resample every tile of the strip to another size", Help::EditStrip,
+             {&TMain::DeleteTile1, "DeleteTile1", QT_TR_NOOP("Delete tile ..."), "",
+              QT_TR_NOOP("Delete a tile that no key names; the keys follow their tiles"),
+              Help::EditStrip, &TMain::DeleteTileClick},
+             {&TMain::TileSize1, "TileSize1", QT_TR_NOOP("Change tile size ..."), "",
+              QT_TR_NOOP("Resample every tile of the strip to another size"), Help::EditStrip,
               &TMain::TileSizeClick},
-             {&TMain::SplitStrip1, "SplitStrip1", "Split into files ...", "",
-              "Write each tile of the strip as a PNG file of its own", Help::EditStrip,
+             {&TMain::SplitStrip1, "SplitStrip1", QT_TR_NOOP("Split into files ..."), "",
+              QT_TR_NOOP("Write each tile of the strip as a PNG file of its own"), Help::EditStrip,
               &TMain::SplitStripClick},
-             {&TMain::EditStrip1, "EditStrip1", "Edit strip in image editor", "Ctrl+E",
-              "Open the strip in your image editor; each save comes into the skin", Help::EditStrip,
-              &TMain::EditStripClick},
-             {&TMain::ChooseImageEditor1, "ChooseImageEditor1", "Choose image editor ...", "",
-              "Choose the program that edits the strip", Help::EditStrip,
+             {&TMain::EditStrip1, "EditStrip1", QT_TR_NOOP("Edit strip in image editor"), "Ctrl+E",
+              QT_TR_NOOP("Open the strip in your image editor; each save comes into the skin"),
+              Help::EditStrip, &TMain::EditStripClick},
+             {&TMain::ChooseImageEditor1, "ChooseImageEditor1",
+              QT_TR_NOOP("Choose image editor ..."), "",
+              QT_TR_NOOP("Choose the program that edits the strip"), Help::EditStrip,
               &TMain::ChooseImageEditorClick},
          }},
         {"Help1",
-         "&Help",
+         QT_TR_NOOP("&Help"),
          Help::HelpMenu,
          {
-             {&TMain::Content1, "Content1", "Content ...", "", "Show help content", Help::Content,
-              &TMain::Content1Click},
-             {&TMain::About1, "About1", "About ...", "", "About this tool", Help::About,
-              &TMain::About1Click},
+             {&TMain::Content1, "Content1", QT_TR_NOOP("Content ..."), "",
+              QT_TR_NOOP("Show help content"), Help::Content, &TMain::Content1Click},
+             {&TMain::About1, "About1", QT_TR_NOOP("About ..."), "", QT_TR_NOOP("About this tool"),
+              Help::About, &TMain::About1Click},
          }},
     };
 
     QList<QWidget *> menuWidgets = {menuBar()};
     for (const Menu &entry : menus) {
-        QMenu *menu = menuBar()->addMenu(QString::fromLatin1(entry.title));
+        QMenu *menu = menuBar()->addMenu(tr(entry.title));
         menu->setObjectName(QString::fromLatin1(entry.name));
         menu->menuAction()->setProperty("HelpContext", entry.helpContext);
         for (const Command &command : entry.commands) {
@@ -343,10 +348,10 @@ void TMain::createMenus()
                 menu->addSeparator()->setObjectName(QString::fromLatin1(command.name));
                 continue;
             }
-            this->*command.action =
-                addCommand(menu, command.name, QString::fromLatin1(command.caption),
-                           QKeySequence(QString::fromLatin1(command.shortcut)),
-                           QString::fromLatin1(command.hint), command.helpContext, command.handler);
+            this->*command.action = addCommand(menu, command.name, tr(command.caption),
+                                               QKeySequence(QString::fromLatin1(command.shortcut)),
+                                               *command.hint ? tr(command.hint) : QString(),
+                                               command.helpContext, command.handler);
         }
         menuWidgets.append(menu);
     }
@@ -354,7 +359,7 @@ void TMain::createMenus()
     // The desktop's own key to quit as well.
     Exit1->setShortcuts({QKeySequence(u"Alt+X"_s), QKeySequence(QKeySequence::Quit)});
     OpenRecent1 = new RecentMenu(
-        u"Open Recent"_s, Help::OpenRecent,
+        tr("Open Recent"), Help::OpenRecent,
         [this](const QString &path) { guarded([this, &path] { OpenRecentClick(path); }); }, this);
     auto *fileMenu = menuBar()->findChild<QMenu *>(u"File1"_s);
     fileMenu->insertMenu(Save1, OpenRecent1);
@@ -372,18 +377,18 @@ void TMain::createMenus()
     const QIcon assign = SlotIcons::assign();
     const QIcon imbed = SlotIcons::imbed();
     const QIcon exportTo = SlotIcons::exportTo();
-    AssSkin = addSlotButton("AssSkin", assign, u"Assign an image file"_s, AssSkin_m);
+    AssSkin = addSlotButton("AssSkin", assign, tr("Assign an image file"), AssSkin_m);
     ImbedSkin =
-        addSlotButton("ImbedSkin", imbed, u"Imbed the image in the skin file"_s, ImbedSkin_m);
-    ExportSkin = addSlotButton("ExportSkin", exportTo, u"Export the imbedded image to a file"_s,
+        addSlotButton("ImbedSkin", imbed, tr("Imbed the image in the skin file"), ImbedSkin_m);
+    ExportSkin = addSlotButton("ExportSkin", exportTo, tr("Export the imbedded image to a file"),
                                ExportSkin_m);
-    AssBackG = addSlotButton("AssBackG", assign, u"Assign an image file"_s, AssBack_m);
+    AssBackG = addSlotButton("AssBackG", assign, tr("Assign an image file"), AssBack_m);
     ImbedBackG =
-        addSlotButton("ImbedBackG", imbed, u"Imbed the image in the skin file"_s, ImbedBack_m);
-    ExportBackG = addSlotButton("ExportBackG", exportTo, u"Export the imbedded image to a file"_s,
+        addSlotButton("ImbedBackG", imbed, tr("Imbed the image in the skin file"), ImbedBack_m);
+    ExportBackG = addSlotButton("ExportBackG", exportTo, tr("Export the imbedded image to a file"),
                                 ExportBack_m);
     RemoveBackG = addSlotButton("RemoveBackG", SlotIcons::remove(),
-                                u"Remove the background image from the skin"_s, RemoveBack_m);
+                                tr("Remove the background image from the skin"), RemoveBack_m);
     const QList<QList<QToolButton *>> buttons = {{AssSkin, ImbedSkin, ExportSkin},
                                                  {AssBackG, ImbedBackG, ExportBackG, RemoveBackG}};
     for (int row = 0; row < 2; ++row) {
@@ -442,7 +447,7 @@ void TMain::guarded(const std::function<void()> &command)
 
 void TMain::error(const QString &text)
 {
-    Dialogs.message(this, text, u"Error"_s);
+    Dialogs.message(this, text, tr("Error"));
 }
 
 // ---- Start-up and closing
@@ -533,7 +538,7 @@ bool TMain::RestoreRecovery(const AutoRecovery::Orphans &orphans)
         Recovery->setAside(path);
     }
     for (const AutoRecovery::Orphan &orphan : orphans.readable) {
-        if (Dialogs.question(this, AutoRecovery::restoreQuestion(orphan), u"Confirm"_s, false,
+        if (Dialogs.question(this, AutoRecovery::restoreQuestion(orphan), tr("Confirm"), false,
                              UserDialogs::Answer::Yes) != UserDialogs::Answer::Yes) {
             Recovery->drop(orphan);
             continue;
@@ -785,7 +790,7 @@ bool TMain::saveDocument(const QString &path)
 {
     for (const QString &question : Doc.SaveQuestions(path)) {
         // Each would lose something: another program's change, data that could not be read.
-        if (Dialogs.question(this, question, u"Confirm"_s, false, UserDialogs::Answer::No) !=
+        if (Dialogs.question(this, question, tr("Confirm"), false, UserDialogs::Answer::No) !=
             UserDialogs::Answer::Yes)
             return false;
     }
@@ -814,8 +819,8 @@ bool TMain::QuerySave()
 {
     if (!isChanged())
         return true;
-    switch (Dialogs.question(this, u"Save changes to Skin file "_s + Doc.fileName(), u"Confirm"_s,
-                             true, UserDialogs::Answer::Yes)) {
+    switch (Dialogs.question(this, tr("Save changes to Skin file %1").arg(Doc.fileName()),
+                             tr("Confirm"), true, UserDialogs::Answer::Yes)) {
     case UserDialogs::Answer::Yes:
         return Save();
     case UserDialogs::Answer::No:
@@ -891,7 +896,7 @@ void TMain::buildWalls(const SkinDocument::WallTiles &tiles)
     if (const QString why = Doc.BuildWalls(tiles, &warning); !why.isEmpty())
         error(why);
     else
-        statusBar()->showMessage(warning.isEmpty() ? u"The walls are built"_s : warning);
+        statusBar()->showMessage(warning.isEmpty() ? tr("The walls are built") : warning);
 }
 
 // ---- Tiles of the strip
@@ -900,26 +905,26 @@ void TMain::InsertTilesClick()
 {
     const int count = skinSlot().TileCount;
     if (const auto at = askTile(
-            u"Insert the tiles before tile (%1 puts them behind the last tile):"_s.arg(count),
+            tr("Insert the tiles before tile (%1 puts them behind the last tile):").arg(count),
             count, count))
         insertTiles(*at);
 }
 
 void TMain::ReplaceTileClick()
 {
-    if (const auto tile = askTile(u"Replace tile:"_s, 0, skinSlot().TileCount - 1))
+    if (const auto tile = askTile(tr("Replace tile:"), 0, skinSlot().TileCount - 1))
         replaceTile(*tile);
 }
 
 void TMain::DeleteTileClick()
 {
-    if (const auto tile = askTile(u"Delete tile:"_s, 0, skinSlot().TileCount - 1))
+    if (const auto tile = askTile(tr("Delete tile:"), 0, skinSlot().TileCount - 1))
         deleteTile(*tile);
 }
 
 void TMain::insertTiles(int at)
 {
-    if (const auto tiles = chooseTiles(u"Insert Tiles from File"_s, false)) {
+    if (const auto tiles = chooseTiles(tr("Insert Tiles from File"), false)) {
         if (const QString why = Doc.InsertTiles(at, *tiles); !why.isEmpty())
             error(why);
     }
@@ -927,7 +932,7 @@ void TMain::insertTiles(int at)
 
 void TMain::replaceTile(int tile)
 {
-    if (const auto picture = chooseTiles(u"Replace Tile %1 from File"_s.arg(tile), true)) {
+    if (const auto picture = chooseTiles(tr("Replace Tile %1 from File").arg(tile), true)) {
         if (const QString why = Doc.ReplaceTile(tile, *picture); !why.isEmpty())
             error(why);
     }
@@ -942,8 +947,8 @@ void TMain::deleteTile(int tile)
 void TMain::TileSizeClick()
 {
     const Image_t &strip = skinSlot();
-    const auto side = Dialogs.number(this, u"The size of every tile, in pixels:"_s,
-                                     u"Change Tile Size"_s, strip.Bitmap->height(), 1,
+    const auto side = Dialogs.number(this, tr("The size of every tile, in pixels:"),
+                                     tr("Change Tile Size"), strip.Bitmap->height(), 1,
                                      BmpHeader::MaxSide / std::max(strip.TileCount, 1));
     if (!side)
         return;
@@ -953,18 +958,19 @@ void TMain::TileSizeClick()
 
 void TMain::SplitStripClick()
 {
-    const QString folder = Dialogs.folder(this, {u"Split into Files"_s, {}, {}, Doc.folder()});
+    const QString folder = Dialogs.folder(this, {tr("Split into Files"), {}, {}, Doc.folder()});
     if (folder.isEmpty())
         return;
     if (const QStringList present = Doc.splitFilesIn(folder); !present.isEmpty()) {
         const QString first = QFileInfo(present.first()).fileName();
-        const QString names =
-            present.size() == 1 ? first : first + u" to "_s + QFileInfo(present.last()).fileName();
-        const QString question = u"%1 already holds %2 of the tiles' files (%3). Replace them?"_s
+        const QString names = present.size() == 1
+                                  ? first
+                                  : tr("%1 to %2").arg(first, QFileInfo(present.last()).fileName());
+        const QString question = tr("%1 already holds %2 of the tiles' files (%3). Replace them?")
                                      .arg(NativePath::shown(folder))
                                      .arg(present.size())
                                      .arg(names);
-        if (Dialogs.question(this, question, u"Confirm"_s, false, UserDialogs::Answer::No) !=
+        if (Dialogs.question(this, question, tr("Confirm"), false, UserDialogs::Answer::No) !=
             UserDialogs::Answer::Yes)
             return;
     }
@@ -973,9 +979,11 @@ void TMain::SplitStripClick()
         return;
     }
     const int count = skinSlot().TileCount;
-    statusBar()->showMessage(u"The %1 tiles are written to %2, %3 to %4"_s.arg(count).arg(
-        NativePath::shown(folder), StripEditor::tileFileName(0, count),
-        StripEditor::tileFileName(count - 1, count)));
+    statusBar()->showMessage(tr("The %1 tiles are written to %2, %3 to %4")
+                                 .arg(count)
+                                 .arg(NativePath::shown(folder),
+                                      StripEditor::tileFileName(0, count),
+                                      StripEditor::tileFileName(count - 1, count)));
 }
 
 void TMain::EditStripClick()
@@ -987,22 +995,22 @@ void TMain::EditStripClick()
     }
     if (!openInImageEditor(path)) {
         if (Dialogs.question(this,
-                             u"No image editor was found to open %1. Choose the program?"_s.arg(
-                                 NativePath::shown(path)),
-                             u"Confirm"_s, false,
+                             tr("No image editor was found to open %1. Choose the program?")
+                                 .arg(NativePath::shown(path)),
+                             tr("Confirm"), false,
                              UserDialogs::Answer::Yes) != UserDialogs::Answer::Yes)
             return;
         ChooseImageEditorClick();
         if (!openInImageEditor(path)) {
-            error(u"The image editor could not be started on %1"_s.arg(NativePath::shown(path)));
+            error(tr("The image editor could not be started on %1").arg(NativePath::shown(path)));
             return;
         }
     }
     statusBar()->showMessage(skinSlot().Imbedded
-                                 ? u"The strip is open in the image editor: each save comes into "
-                                   "the skin as a step that Undo takes back"_s
-                                 : u"The strip's file is open in the image editor: the skin "
-                                   "follows its saves"_s);
+                                 ? tr("The strip is open in the image editor: each save comes into "
+                                      "the skin as a step that Undo takes back")
+                                 : tr("The strip's file is open in the image editor: the skin "
+                                      "follows its saves"));
 }
 
 bool TMain::openInImageEditor(const QString &path)
@@ -1014,8 +1022,8 @@ bool TMain::openInImageEditor(const QString &path)
 void TMain::ChooseImageEditorClick()
 {
     const QString chosen = EditorSettings::imageEditor();
-    const QString program = Dialogs.openFile(this, {u"Choose Image Editor"_s,
-                                                    u"Programs (*)"_s,
+    const QString program = Dialogs.openFile(this, {tr("Choose Image Editor"),
+                                                    tr("Programs (*)"),
                                                     {},
                                                     chosen.isEmpty() ? u"/usr/bin"_s : chosen});
     if (!program.isEmpty())
@@ -1025,7 +1033,7 @@ void TMain::ChooseImageEditorClick()
 // The tile that a command of the menu works on.
 std::optional<int> TMain::askTile(const QString &text, int value, int last)
 {
-    return Dialogs.number(this, text, u"Tile"_s, value, 0, last);
+    return Dialogs.number(this, text, tr("Tile"), value, 0, last);
 }
 
 // The picture of an image file that the user picks, as whole tiles of the strip, one when
@@ -1053,14 +1061,15 @@ std::optional<QImage> TMain::chooseTiles(const QString &title, bool oneTile)
     if (whole)
         return picture;
     const QString question =
-        u"%1 is %2 x %3 pixels, and the strip's tiles are %4 x %4. Scale it to %5 x %6 "
-        "pixels?"_s.arg(NativePath::shown(QFileInfo(path).fileName()))
+        tr("%1 is %2 x %3 pixels, and the strip's tiles are %4 x %4. Scale it to %5 x %6 "
+           "pixels?")
+            .arg(NativePath::shown(QFileInfo(path).fileName()))
             .arg(picture.width())
             .arg(picture.height())
             .arg(side)
             .arg(scaled.width())
             .arg(scaled.height());
-    if (Dialogs.question(this, question, u"Confirm"_s, false, UserDialogs::Answer::Yes) !=
+    if (Dialogs.question(this, question, tr("Confirm"), false, UserDialogs::Answer::Yes) !=
         UserDialogs::Answer::Yes)
         return std::nullopt;
     return scaled;
@@ -1075,12 +1084,13 @@ void TMain::showTileMenu(int tile, const QPoint &at)
                 [this, command] { guarded(command); });
     };
     if (tile < count) {
-        add(u"Insert tiles before tile %1 from file ..."_s.arg(tile),
+        add(tr("Insert tiles before tile %1 from file ...").arg(tile),
             [this, tile] { insertTiles(tile); });
-        add(u"Replace tile %1 from file ..."_s.arg(tile), [this, tile] { replaceTile(tile); });
-        add(u"Delete tile %1"_s.arg(tile), [this, tile] { deleteTile(tile); });
+        add(tr("Replace tile %1 from file ...").arg(tile), [this, tile] { replaceTile(tile); });
+        add(tr("Delete tile %1").arg(tile), [this, tile] { deleteTile(tile); });
     } else {
-        add(u"Insert tiles behind the last from file ..."_s, [this, count] { insertTiles(count); });
+        add(tr("Insert tiles behind the last from file ..."),
+            [this, count] { insertTiles(count); });
     }
     menu.addSeparator();
     menu.addActions({TileSize1, SplitStrip1, EditStrip1});
@@ -1153,8 +1163,9 @@ void TMain::AssignImageFile(int kind, const QString &path)
 bool TMain::titledForImages()
 {
     if (Doc.fileName().isEmpty() &&
-        Dialogs.question(this, u"You must save the skin before assigning an image! Continue?"_s,
-                         u"Confirm"_s, false, UserDialogs::Answer::Yes) == UserDialogs::Answer::Yes)
+        Dialogs.question(this, tr("You must save the skin before assigning an image! Continue?"),
+                         tr("Confirm"), false,
+                         UserDialogs::Answer::Yes) == UserDialogs::Answer::Yes)
         SaveAs();
     return !Doc.fileName().isEmpty();
 }
@@ -1164,11 +1175,12 @@ void TMain::assignFile(int kind, const QString &path)
     auto lowDepth = ImageImport::LowDepth::Keep;
     if (const int bits = ImageImport::lowBmpDepth(path); bits > 0) {
         const QString question =
-            u"%1 has %2 bits per pixel, and the game reads only BMP files of 24 bits or more. "
-            "Convert to 24 bit? The converted image is embedded in the skin; No keeps the file "
-            "as it is."_s.arg(NativePath::shown(path))
+            tr("%1 has %2 bits per pixel, and the game reads only BMP files of 24 bits or more. "
+               "Convert to 24 bit? The converted image is embedded in the skin; No keeps the file "
+               "as it is.")
+                .arg(NativePath::shown(path))
                 .arg(bits);
-        if (Dialogs.question(this, question, u"Confirm"_s, false, UserDialogs::Answer::Yes) ==
+        if (Dialogs.question(this, question, tr("Confirm"), false, UserDialogs::Answer::Yes) ==
             UserDialogs::Answer::Yes)
             lowDepth = ImageImport::LowDepth::Convert;
     }
@@ -1224,11 +1236,11 @@ void TMain::ShowHelpItem(qint32 item)
 {
     const QString page = HelpRouting::HelpPage(Env.exeDir, item);
     if (!QFileInfo(page).isFile())
-        error(u"The help page %1 is missing: the help was not installed with the program"_s.arg(
-            QDir::toNativeSeparators(page)));
+        error(tr("The help page %1 is missing: the help was not installed with the program")
+                  .arg(QDir::toNativeSeparators(page)));
     else if (!openUrl(HelpRouting::HelpUrl(Env.exeDir, item)))
-        error(u"No web browser was found to show the help page "_s +
-              QDir::toNativeSeparators(page));
+        error(tr("No web browser was found to show the help page %1")
+                  .arg(QDir::toNativeSeparators(page)));
 }
 
 bool TMain::openUrl(const QString &url)

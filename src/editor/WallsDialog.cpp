@@ -38,8 +38,10 @@ constexpr int CaptionRow = 16; // the key under each tile of the chart
 constexpr int CellMargin = 4;
 constexpr QSize BoardRoom{560, 380};
 
-const char *const SourceCaptions[Sources] = {"A: alone", "B: above and below", "C: left and right",
-                                             "D: on all sides"};
+const char *const SourceCaptions[Sources] = {QT_TRANSLATE_NOOP("WallsDialog", "A: alone"),
+                                             QT_TRANSLATE_NOOP("WallsDialog", "B: above and below"),
+                                             QT_TRANSLATE_NOOP("WallsDialog", "C: left and right"),
+                                             QT_TRANSLATE_NOOP("WallsDialog", "D: on all sides")};
 const QColor SourceColors[Sources] = {QColor(200, 40, 40), QColor(30, 140, 30), QColor(40, 80, 220),
                                       QColor(210, 130, 0)};
 
@@ -90,14 +92,14 @@ WallsDialog::WallsDialog(SkinDocument &document, UserDialogs &dialogs,
       m_note(new QLabel(this))
 {
     setObjectName(u"WallsDialog"_s);
-    setWindowTitle(u"Build Walls"_s);
+    setWindowTitle(tr("Build Walls"));
     auto *layout = new QVBoxLayout(this);
     // Never smaller than its pictures.
     layout->setSizeConstraint(QLayout::SetMinimumSize);
     auto *intro = new QLabel(
-        u"Draw four wall tiles, pick them here, and the other twelve wall shapes are built "
-        "from their quarters. Choose A to D, then click its tile in the strip, or take it "
-        "from an image file."_s,
+        tr("Draw four wall tiles, pick them here, and the other twelve wall shapes are built "
+           "from their quarters. Choose A to D, then click its tile in the strip, or take it "
+           "from an image file."),
         this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
@@ -114,8 +116,8 @@ WallsDialog::WallsDialog(SkinDocument &document, UserDialogs &dialogs,
 
     auto *results = new QGridLayout;
     for (const auto &[column, box, title, name] :
-         {std::tuple{0, m_chartBox, u"The sixteen walls"_s, u"Chart"_s},
-          std::tuple{1, m_boardBox, u"On a board"_s, u"Board"_s}}) {
+         {std::tuple{0, m_chartBox, tr("The sixteen walls"), u"Chart"_s},
+          std::tuple{1, m_boardBox, tr("On a board"), u"Board"_s}}) {
         box->setObjectName(name);
         results->addWidget(new QLabel(title, this), 0, column);
         results->addWidget(box, 1, column, Qt::AlignLeft | Qt::AlignTop);
@@ -133,7 +135,7 @@ WallsDialog::WallsDialog(SkinDocument &document, UserDialogs &dialogs,
     layout->addWidget(m_note);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    m_apply = buttons->addButton(u"&Apply"_s, QDialogButtonBox::AcceptRole);
+    m_apply = buttons->addButton(tr("&Apply"), QDialogButtonBox::AcceptRole);
     m_apply->setObjectName(u"Apply"_s);
     m_apply->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -159,15 +161,15 @@ QLayout *WallsDialog::createSources()
         button->setObjectName(u"Source"_s + letter);
         button->setCheckable(true);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setToolTip(u"Click a tile of the strip for %1"_s.arg(letter));
+        button->setToolTip(tr("Click a tile of the strip for %1").arg(letter));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         m_sourceGroup->addButton(button, source);
         m_sourceButtons[source] = button;
 
         auto *tile = new QSpinBox(this);
         tile->setObjectName(u"Tile"_s + letter);
-        tile->setPrefix(u"Tile "_s);
-        tile->setAccessibleName(u"Tile of %1"_s.arg(letter));
+        tile->setPrefix(tr("Tile "));
+        tile->setAccessibleName(tr("Tile of %1").arg(letter));
         connect(tile, &QSpinBox::valueChanged, this, [this, source](int value) {
             if (value < 0)
                 return;
@@ -176,9 +178,9 @@ QLayout *WallsDialog::createSources()
         });
         m_tileBoxes[source] = tile;
 
-        auto *file = new QPushButton(u"From file ..."_s, this);
+        auto *file = new QPushButton(tr("From file ..."), this);
         file->setObjectName(u"File"_s + letter);
-        file->setToolTip(u"Take the tile of %1 from an image file"_s.arg(letter));
+        file->setToolTip(tr("Take the tile of %1 from an image file").arg(letter));
         connect(file, &QPushButton::clicked, this, [this, source] { pickFile(source); });
 
         grid->addWidget(button, 0, source);
@@ -209,7 +211,7 @@ void WallsDialog::pickTile(int tile)
 
 void WallsDialog::pickFile(int source)
 {
-    const UserDialogs::FileDialog dialog{u"Wall Tile %1 From File"_s.arg(letterOf(source)),
+    const UserDialogs::FileDialog dialog{tr("Wall Tile %1 From File").arg(letterOf(source)),
                                          ImageImport::dialogFilter(),
                                          {},
                                          m_document.folder()};
@@ -220,18 +222,18 @@ void WallsDialog::pickFile(int source)
     try {
         picture = ImageImport::read(path, ImageImport::LowDepth::Convert).bitmap.image();
     } catch (const std::exception &e) {
-        m_dialogs.message(this, QString::fromLocal8Bit(e.what()), u"Error"_s);
+        m_dialogs.message(this, QString::fromLocal8Bit(e.what()), tr("Error"));
         return;
     }
     const int side = tileSide();
     if (picture.size() != QSize(side, side)) {
         m_dialogs.message(this,
-                          u"%1 is %2 x %3 pixels; a tile of this strip is %4 x %4 pixels."_s
+                          tr("%1 is %2 x %3 pixels; a tile of this strip is %4 x %4 pixels.")
                               .arg(NativePath::shown(path))
                               .arg(picture.width())
                               .arg(picture.height())
                               .arg(side),
-                          u"Error"_s);
+                          tr("Error"));
         return;
     }
     m_tiles[source] = {m_tiles[source].tile, picture};
@@ -307,8 +309,8 @@ void WallsDialog::showSources()
         button->setIcon(QPixmap::fromImage(sourcePicture(source).scaled(
             shown, shown, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
         const QString from =
-            picture ? m_pictureNames[source] : u"tile %1"_s.arg(m_tiles[source].tile);
-        button->setText(QString::fromLatin1(SourceCaptions[source]) + u'\n' + from);
+            picture ? m_pictureNames[source] : tr("tile %1").arg(m_tiles[source].tile);
+        button->setText(tr(SourceCaptions[source]) + u'\n' + from);
         // A picture stands below the strip's tiles, as the box's lowest value.
         QSpinBox *box = m_tileBoxes[source];
         const QSignalBlocker quiet(box);
@@ -415,10 +417,10 @@ QString WallsDialog::note() const
     if (!m_plan.error.isEmpty())
         return m_plan.error;
     if (!m_plan.changes)
-        return u"The skin's walls are built from these tiles already."_s;
+        return tr("The skin's walls are built from these tiles already.");
     const int added = m_plan.strip.TileCount - tileCount();
-    QString note = added > 0 ? u"Apply adds %1 tiles behind the strip."_s.arg(added)
-                             : u"Apply builds the walls over the tiles of the last build."_s;
+    QString note = added > 0 ? tr("Apply adds %1 tiles behind the strip.").arg(added)
+                             : tr("Apply builds the walls over the tiles of the last build.");
     if (!m_plan.warning.isEmpty())
         note += u'\n' + m_plan.warning;
     return note;

@@ -33,14 +33,16 @@ void WallsRebuildOffer::offer()
     const auto recipe = m_document.wallRecipe();
     if (!recipe || !m_document.planWalls(SkinDocument::wallTiles(*recipe)).changes)
         return;
-    const QString tiles = u"%1, %2, %3 and %4"_s.arg((*recipe)[0])
+    const QString tiles = tr("%1, %2, %3 and %4")
+                              .arg((*recipe)[0])
                               .arg((*recipe)[1])
                               .arg((*recipe)[2])
                               .arg((*recipe)[3]);
     if (m_dialogs.question(&m_window,
-                           u"The strip has changed in its file, and the walls were built from "
-                           "its tiles %1. Rebuild the walls?"_s.arg(tiles),
-                           u"Confirm"_s, false,
+                           tr("The strip has changed in its file, and the walls were built from "
+                              "its tiles %1. Rebuild the walls?")
+                               .arg(tiles),
+                           tr("Confirm"), false,
                            UserDialogs::Answer::Yes) == UserDialogs::Answer::Yes)
         m_rebuild();
 }

@@ -31,7 +31,7 @@ TAboutBox::TAboutBox(QWidget *parent, std::function<void(const QString &url)> op
     : QDialog(parent), OpenUrl(std::move(openUrl))
 {
     setObjectName(u"AboutBox"_s);
-    setWindowTitle(u"About Skin Tool"_s);
+    setWindowTitle(tr("About Skin Tool"));
     setFixedSize(315, 213);
 
     auto *panel1 = new QFrame(this);
@@ -45,9 +45,10 @@ TAboutBox::TAboutBox(QWidget *parent, std::function<void(const QString &url)> op
     programIcon->setPixmap(QPixmap(u":/about/logo.bmp"_s));
     programIcon->setGeometry(2, 2, 140, 73);
 
-    label(panel1, u"Skin Tool for Tarnby"_s, {166, 32}, true, "ProductName");
-    label(panel1, u"Version "_s + QLatin1StringView(ProgramVersion), {166, 56}, true, "Version");
-    label(panel1, u"\u00a9 2026 The Tarnby Skin Tool developers"_s, {10, 98}, true, "Copyright");
+    label(panel1, tr("Skin Tool for Tarnby"), {166, 32}, true, "ProductName");
+    label(panel1, tr("Version %1").arg(QLatin1StringView(ProgramVersion)), {166, 56}, true,
+          "Version");
+    label(panel1, tr("© 2026 The Tarnby Skin Tool developers"), {10, 98}, true, "Copyright");
     Web =
         label(panel1, QString::fromLatin1(WebPage).remove(u"https://"_s), {10, 125}, false, "Web");
     QPalette link = Web->palette();
@@ -60,7 +61,7 @@ TAboutBox::TAboutBox(QWidget *parent, std::function<void(const QString &url)> op
     Web->setCursor(Qt::PointingHandCursor);
     Web->installEventFilter(this);
 
-    OKButton = new QPushButton(u"OK"_s, this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(u"OKButton"_s);
     OKButton->setGeometry(120, 177, 75, 25);
     OKButton->setDefault(true);

@@ -5,6 +5,7 @@
 #include "skin/FileBytes.h"
 #include "skin/NativePath.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -100,7 +101,10 @@ QString dialogFilter()
     QStringList patterns;
     for (const QByteArray &format : QImageReader::supportedImageFormats())
         patterns.append(u"*."_s + QString::fromLatin1(format));
-    return u"Image Files (%1);;BMP Files (*.bmp);;Any File (*)"_s.arg(patterns.join(u' '));
+    // The file dialog shows it: in the user's language where the editor has a translation.
+    return QCoreApplication::translate("ImageImport",
+                                       "Image Files (%1);;BMP Files (*.bmp);;Any File (*)")
+        .arg(patterns.join(u' '));
 }
 
 } // namespace ImageImport

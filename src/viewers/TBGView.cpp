@@ -8,7 +8,7 @@
 using namespace Qt::StringLiterals;
 
 TBGView::TBGView(QWidget *parent)
-    : ViewerWindow(u"Background"_s, parent, 0.5),
+    : ViewerWindow(tr("Background"), parent, 0.5),
       PB(new PaintBox(content(), [this](QPainter &p, const QRect &) { PBPaint(p); }))
 {
     setObjectName(u"BGView"_s);
@@ -19,7 +19,7 @@ TBGView::TBGView(QWidget *parent)
 void TBGView::ShowBackground(const ::Bitmap &bitmap)
 {
     Image = bitmap.image();
-    setWindowTitle(u"BG %1 x %2 px"_s.arg(bitmap.width()).arg(bitmap.height()));
+    setWindowTitle(tr("BG %1 x %2 px").arg(bitmap.width()).arg(bitmap.height()));
     PB->setGeometry(0, 0, bitmap.width(), bitmap.height());
     PB->update();
     showContent(QSize(bitmap.width(), bitmap.height()));

@@ -61,10 +61,10 @@ void paintChecker(QPainter &painter, const QRect &area)
 } // namespace
 
 TImgViewer::TImgViewer(SkinDocument &document, QWidget *parent)
-    : ViewerWindow(u"Skin Image"_s, parent, 0.0), Doc(document),
+    : ViewerWindow(tr("Skin Image"), parent, 0.0), Doc(document),
       PB(new PaintBox(content(), [this](QPainter &p, const QRect &clip) { PBPaint(p, clip); })),
-      TranspLbl(new QLabel(u"Transparent"_s, content())),
-      Label1(new QLabel(u"Img Size"_s, content())), ImgSize(new QLineEdit(content())),
+      TranspLbl(new QLabel(tr("Transparent"), content())),
+      Label1(new QLabel(tr("Img Size"), content())), ImgSize(new QLineEdit(content())),
       ZoomLbl(new QLabel(content()))
 {
     setObjectName(u"ImgViewer"_s);
@@ -143,7 +143,7 @@ void TImgViewer::ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString 
         delete box;
     Boxes.clear();
     TileSide = bitmap.height();
-    ImgSize->setText(u"%1 px"_s.arg(TileSide));
+    ImgSize->setText(tr("%1 px").arg(TileSide));
     for (int i = 0; i < std::max(tileCount, 1); ++i) {
         auto *box = new QCheckBox(content());
         box->resize(18, box->sizeHint().height());

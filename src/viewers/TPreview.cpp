@@ -35,14 +35,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString OpenLevelItem = u"Open level file ..."_s;
-const QString SavePngCaption = u"Save preview as PNG ..."_s;
+const char *const OpenLevelItem = QT_TRANSLATE_NOOP("TPreview", "Open level file ...");
+const char *const SavePngCaption = QT_TRANSLATE_NOOP("TPreview", "Save preview as PNG ...");
 
 } // namespace
 
 TPreview::TPreview(SkinDocument &document, const QString &programFolder, Dialogs dialogs,
                    QWidget *parent)
-    : ViewerWindow(u"Preview"_s, parent, 0.1), Doc(document), Ask(std::move(dialogs))
+    : ViewerWindow(tr("Preview"), parent, 0.1), Doc(document), Ask(std::move(dialogs))
 {
     setObjectName(u"Preview"_s);
     const LevelFile::Result samples =
@@ -70,12 +70,12 @@ void TPreview::createControls()
     LevelBox->setFocusPolicy(Qt::NoFocus);
     for (const Level &level : Levels)
         LevelBox->addItem(level.title());
-    LevelBox->addItem(OpenLevelItem);
+    LevelBox->addItem(tr(OpenLevelItem));
     connect(LevelBox, &QComboBox::activated, this, &TPreview::ChooseLevel);
     TileSizeBox = new QSpinBox(content());
     TileSizeBox->setObjectName(u"TileSizeBox"_s);
     TileSizeBox->setRange(MinTileSize, MaxTileSize);
-    TileSizeBox->setSuffix(u" px"_s);
+    TileSizeBox->setSuffix(tr(" px"));
     BlendBox = new QSpinBox(content());
     BlendBox->setObjectName(u"BlendBox"_s);
     BlendBox->setRange(0, Tarn_Skin::MaxBlendWeight);
@@ -87,21 +87,22 @@ void TPreview::createControls()
     }
     connect(TileSizeBox, &QSpinBox::valueChanged, this, &TPreview::SetTileSize);
     connect(BlendBox, &QSpinBox::valueChanged, this, &TPreview::SetBlendWeight);
-    PosesBox = new QCheckBox(u"Poses"_s, content());
+    PosesBox = new QCheckBox(tr("Poses"), content());
     PosesBox->setObjectName(u"PosesBox"_s);
     PosesBox->setFocusPolicy(Qt::NoFocus);
     connect(PosesBox, &QCheckBox::toggled, this, &TPreview::ShowPoses);
     auto *save = new QToolButton(content());
     save->setObjectName(u"SavePng"_s);
-    save->setText(SavePngCaption);
-    save->setToolTip(SavePngCaption + u" (Ctrl+E)"_s);
+    save->setText(tr(SavePngCaption));
+    save->setToolTip(u"%1 (%2)"_s.arg(
+        tr(SavePngCaption), QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText)));
     save->setFocusPolicy(Qt::NoFocus);
     connect(save, &QToolButton::clicked, this, &TPreview::SavePngClick);
-    row->addWidget(new QLabel(u"Level"_s, content()));
+    row->addWidget(new QLabel(tr("Level"), content()));
     row->addWidget(LevelBox, 1);
-    row->addWidget(new QLabel(u"Tile size"_s, content()));
+    row->addWidget(new QLabel(tr("Tile size"), content()));
     row->addWidget(TileSizeBox);
-    row->addWidget(new QLabel(u"Blend"_s, content()));
+    row->addWidget(new QLabel(tr("Blend"), content()));
     row->addWidget(BlendBox);
     row->addWidget(PosesBox);
     row->addWidget(save);
@@ -347,9 +348,9 @@ void TPreview::updateStatus()
 {
     QString status;
     if (Play) {
-        status = u"Moves: %1"_s.arg(Play->moveCount());
+        status = tr("Moves: %1").arg(Play->moveCount());
         if (Play->isSolved())
-            status += u"    Solved"_s;
+            status += u"    "_s + tr("Solved");
     }
     Status->setText(status);
     QStringList messages;
@@ -387,7 +388,7 @@ void TPreview::showLevel(int index)
     LevelIndex = index;
     Play.emplace(Levels.at(index));
     LevelBox->setCurrentIndex(index);
-    setWindowTitle(u"Preview - "_s + Levels.at(index).title());
+    setWindowTitle(tr("Preview - %1").arg(Levels.at(index).title()));
     redraw();
 }
 
@@ -478,8 +479,8 @@ void TPreview::ChooseLevel(int index)
 
 void TPreview::OpenLevelClick()
 {
-    const QString path = Ask.openFile(this, u"Open level file"_s,
-                                      u"Level Files (*.txt *.sok *.xsb);;All Files (*)"_s, {}, {});
+    const QString path = Ask.openFile(this, tr("Open level file"),
+                                      tr("Level Files (*.txt *.sok *.xsb);;All Files (*)"), {}, {});
     if (path.isEmpty() || !OpenLevelFile(path)) {
         // The chooser shows the level played, not the command.
         LevelBox->setCurrentIndex(LevelIndex);
@@ -507,7 +508,7 @@ void TPreview::SavePngClick()
 {
     if (Picture.isNull())
         return;
-    const QString path = Ask.saveFile(this, u"Save preview as PNG"_s, u"PNG Images (*.png)"_s,
+    const QString path = Ask.saveFile(this, tr("Save preview as PNG"), tr("PNG Images (*.png)"),
                                       u"png"_s, pictureName());
     if (path.isEmpty())
         return;
@@ -515,7 +516,7 @@ void TPreview::SavePngClick()
     const QImage saved =
         PreviewPicture::stack({Picture, PreviewPicture::caption(Status->text(), font())});
     if (const QString why = PreviewPicture::save(saved, path); !why.isEmpty())
-        Ask.error(this, u"Cannot write %1: %2"_s.arg(NativePath::shown(path), why));
+        Ask.error(this, tr("Cannot write %1: %2").arg(NativePath::shown(path), why));
 }
 
 // ---- What the user chose
@@ -554,7 +555,7 @@ void TPreview::restoreChoices(const QVariantMap &choices)
 QString TPreview::pictureName() const
 {
     QString name =
-        Doc.fileName().isEmpty() ? u"Untitled"_s : QFileInfo(Doc.fileName()).completeBaseName();
+        Doc.fileName().isEmpty() ? tr("Untitled") : QFileInfo(Doc.fileName()).completeBaseName();
     if (LevelIndex >= 0)
         name += u" - "_s + Levels.at(LevelIndex).title();
     // No character that a file name can't hold on the desktops the skins travel to.
