@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QStringList>
 
@@ -15,13 +16,15 @@ namespace CheckFormat {
 enum Kind
 {
     Text,   // FILE: MESSAGE, and FILE: warning: TEXT for the lint
-    Gcc,    // FILE:LINE: error: MESSAGE, or warning: for long lines and the lint
+    Gcc,    // FILE:LINE:COLUMN: error: MESSAGE, or warning: for long lines and the lint
     Github, // ::error file=FILE,line=LINE::MESSAGE workflow commands, or ::warning
-    Json    // an array with one object per file
+    Json    // an object with the counts and one object per file
 };
 
-// The version of the JSON objects' layout, which each object carries.
-inline constexpr int JsonVersion = 2;
+// The version of the JSON report's layout, which the report and each file's object carry.
+// Within a version, keys are only added; one that goes or changes its meaning or type takes
+// the next version.
+inline constexpr int JsonVersion = 3;
 
 // The format of a --format value; nothing for an unknown one.
 std::optional<Kind> fromName(QByteArrayView name);
@@ -36,8 +39,10 @@ QStringList names();
 QByteArray lines(Kind kind, const QByteArray &file, const QList<SkinFinding> &report,
                  const QList<SkinFinding> &warnings);
 
-// [{"message", "line", "key", "severity"}] of the findings, without "Skin is OK"; "key" is
-// null where a finding names none.
+// [{"message", "line", "column", "key", "severity", "code"}] of the findings, without "Skin
+// is OK"; "key" is null where a finding names none.
 QJsonArray findingsJson(const QList<SkinFinding> &findings);
+// {"errors", "warnings"}: how many of the findings have each severity.
+QJsonObject countsJson(const QList<SkinFinding> &findings);
 
 } // namespace CheckFormat

@@ -162,6 +162,7 @@ QJsonObject SkinCheck::toJson(const Result &result, bool lint)
         json.insert(u"ok"_s, false);
         json.insert(u"messages"_s, QJsonArray());
         json.insert(u"findings"_s, QJsonArray());
+        json.insert(u"counts"_s, CheckFormat::countsJson({}));
         json.insert(u"error"_s, result.error);
         json.insert(u"version"_s, CheckFormat::JsonVersion);
         return json;
@@ -174,7 +175,9 @@ QJsonObject SkinCheck::toJson(const Result &result, bool lint)
     }
     json.insert(u"ok"_s, messages.isEmpty() && result.warnings.isEmpty());
     json.insert(u"messages"_s, QJsonArray::fromStringList(messages));
-    json.insert(u"findings"_s, CheckFormat::findingsJson(result.report + result.warnings));
+    const QList<SkinFinding> findings = result.report + result.warnings;
+    json.insert(u"findings"_s, CheckFormat::findingsJson(findings));
+    json.insert(u"counts"_s, CheckFormat::countsJson(findings));
     json.insert(u"version"_s, CheckFormat::JsonVersion);
     json.insert(u"image"_s, imageJson(skin.GetImage(0)));
     json.insert(u"background"_s, imageJson(skin.GetImage(1)));
@@ -212,5 +215,19 @@ SkinCheck::FileReport SkinCheck::failure(const QByteArray &path, const QString &
 
 QByteArray SkinCheck::jsonReport(const QJsonArray &files)
 {
-    return QJsonDocument(files).toJson(QJsonDocument::Indented);
+    int failed = 0;
+    int errors = 0;
+    int warnings = 0;
+    for (const QJsonValue &file : files) {
+        failed += file[u"error"_s].isString();
+        errors += file[u"counts"_s][u"errors"_s].toInt();
+        warnings += file[u"counts"_s][u"warnings"_s].toInt();
+    }
+    const QJsonObject counts{{u"files"_s, int(files.size())},
+                             {u"failed"_s, failed},
+                             {u"errors"_s, errors},
+                             {u"warnings"_s, warnings}};
+    const QJsonObject report{
+        {u"version"_s, CheckFormat::JsonVersion}, {u"counts"_s, counts}, {u"files"_s, files}};
+    return QJsonDocument(report).toJson(QJsonDocument::Indented);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 
 #include <linux/capability.h>
@@ -26,6 +28,11 @@ CheckRun check(const QStringList &arguments, const QString &folder, const QStrin
 {
     QProcess process;
     return runProgram(process, QStringLiteral(TARNBY_CHECKER), arguments, folder, outFile, input);
+}
+
+QJsonArray jsonFiles(const QString &out)
+{
+    return QJsonDocument::fromJson(out.toUtf8()).object()[QStringLiteral("files")].toArray();
 }
 
 ProgramRun runBoundByPermissions(const QString &program, const QStringList &arguments,
