@@ -57,8 +57,9 @@ struct SkinFinding
     // Every finding of the model and the lint has one; the editor's own notes on its images
     // have none.
     std::optional<Kind> kind;
-    // 1-based byte of its line where the key it names starts, or 1 when it names no key on
-    // that line (a section header, a line as a whole); 0 where `line` is.
+    // The 1-based byte of its line where the key it names starts, or 1 when it names no key
+    // on that line (a section header, a line as a whole); 0 where nothing tells, as for "Skin
+    // is OK" and the editor's notes.
     int column = 0;
 
     bool operator==(const SkinFinding &) const = default;

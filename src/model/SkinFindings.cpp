@@ -51,7 +51,7 @@ QList<SkinFinding> report(const Tarn_Skin &skin, const SkinOutline &text, int im
                          skin.messageKinds()[i], columnOf(text, line, key)});
     }
     if (findings.isEmpty())
-        findings.append({u"Skin is OK"_s, 0, {}, SkinFinding::Ok});
+        findings.append({u"Skin is OK"_s, 0, {}, SkinFinding::Ok, std::nullopt, 0});
     for (int number = 1; number <= text.lineCount(); ++number) {
         if (text.lineText(number).size() <= SkinFormat::GameLineLimit)
             continue;
