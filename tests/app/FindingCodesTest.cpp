@@ -221,9 +221,10 @@ QString fileOf(const Case &c)
 TEST(FindingCodes, EachKindIsReportedWithItsCodeLineAndColumn)
 {
     QTemporaryDir dir;
+    const QList<Case> all = cases();
     QStringList files;
     QString gcc;
-    for (const Case &c : cases()) {
+    for (const Case &c : all) {
         QList<QByteArray> text = validSkinText();
         text.remove(c.at - 1);
         for (qsizetype i = 0; i < c.lines.size(); ++i)
@@ -242,7 +243,7 @@ TEST(FindingCodes, EachKindIsReportedWithItsCodeLineAndColumn)
     const QJsonArray reports = jsonFiles(json.out);
     ASSERT_EQ(reports.size(), files.size());
     for (qsizetype i = 0; i < reports.size(); ++i) {
-        const Case &c = cases()[i];
+        const Case &c = all[i];
         SCOPED_TRACE(c.code);
         const bool error = QByteArrayView(c.severity) == E;
         EXPECT_EQ(reports[i][u"findings"_s].toArray(),
