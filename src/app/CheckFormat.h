@@ -18,13 +18,13 @@ enum Kind
     Text,   // FILE: MESSAGE, and FILE: warning: TEXT for the lint
     Gcc,    // FILE:LINE:COLUMN: error: MESSAGE, or warning: for long lines and the lint
     Github, // ::error file=FILE,line=LINE::MESSAGE workflow commands, or ::warning
-    Json    // an object with the counts and one object per file
+    Json    // an array with one object per file
 };
 
-// The version of the JSON report's layout, which the report and each file's object carry.
-// Within a version, keys are only added; one that goes or changes its meaning or type takes
-// the next version.
-inline constexpr int JsonVersion = 3;
+// The version of the JSON objects' layout, which each object carries. Within a version keys
+// are only added (as "code", "column" and "counts" were); one that goes or changes its
+// meaning or type takes the next version.
+inline constexpr int JsonVersion = 2;
 
 // The format of a --format value; nothing for an unknown one.
 std::optional<Kind> fromName(QByteArrayView name);

@@ -215,19 +215,5 @@ SkinCheck::FileReport SkinCheck::failure(const QByteArray &path, const QString &
 
 QByteArray SkinCheck::jsonReport(const QJsonArray &files)
 {
-    int failed = 0;
-    int errors = 0;
-    int warnings = 0;
-    for (const QJsonValue &file : files) {
-        failed += file[u"error"_s].isString();
-        errors += file[u"counts"_s][u"errors"_s].toInt();
-        warnings += file[u"counts"_s][u"warnings"_s].toInt();
-    }
-    const QJsonObject counts{{u"files"_s, int(files.size())},
-                             {u"failed"_s, failed},
-                             {u"errors"_s, errors},
-                             {u"warnings"_s, warnings}};
-    const QJsonObject report{
-        {u"version"_s, CheckFormat::JsonVersion}, {u"counts"_s, counts}, {u"files"_s, files}};
-    return QJsonDocument(report).toJson(QJsonDocument::Indented);
+    return QJsonDocument(files).toJson(QJsonDocument::Indented);
 }

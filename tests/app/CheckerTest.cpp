@@ -190,13 +190,7 @@ TEST_F(Checker, ReportsAsJson)
         check({u"--json"_s, u"good.skn"_s, u"faulty.skn"_s, u"missing.skn"_s, u"broken.skn"_s},
               dir.path());
     EXPECT_EQ(run.exitCode, 2);
-    QJsonObject document = QJsonDocument::fromJson(run.out.toUtf8()).object();
-    const QJsonArray report = document.take(u"files"_s).toArray();
-    EXPECT_EQ(document, (QJsonObject{{u"version"_s, 3},
-                                     {u"counts"_s, QJsonObject{{u"files"_s, 4},
-                                                               {u"failed"_s, 2},
-                                                               {u"errors"_s, 2},
-                                                               {u"warnings"_s, 0}}}}));
+    const QJsonArray report = QJsonDocument::fromJson(run.out.toUtf8()).array();
     ASSERT_EQ(report.size(), 4);
 
     const QJsonObject good = report[0].toObject();
@@ -235,7 +229,7 @@ TEST_F(Checker, ReportsAsJson)
                            {u"findings"_s, QJsonArray()},
                            {u"counts"_s, QJsonObject{{u"errors"_s, 0}, {u"warnings"_s, 0}}},
                            {u"error"_s, u"missing.skn doesn't exist"_s},
-                           {u"version"_s, 3}}));
+                           {u"version"_s, 2}}));
 
     const QJsonObject broken = report[3].toObject();
     EXPECT_EQ(broken.keys(), (QStringList{u"counts"_s, u"error"_s, u"file"_s, u"findings"_s,

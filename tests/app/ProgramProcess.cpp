@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 
 #include <linux/capability.h>
@@ -32,7 +31,7 @@ CheckRun check(const QStringList &arguments, const QString &folder, const QStrin
 
 QJsonArray jsonFiles(const QString &out)
 {
-    return QJsonDocument::fromJson(out.toUtf8()).object()[QStringLiteral("files")].toArray();
+    return QJsonDocument::fromJson(out.toUtf8()).array();
 }
 
 ProgramRun runBoundByPermissions(const QString &program, const QStringList &arguments,
