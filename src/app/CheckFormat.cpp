@@ -41,7 +41,8 @@ QByteArray line(Kind kind, const QByteArray &name, const SkinFinding &finding, b
     const QByteArray number = QByteArray::number(finding.line);
     switch (kind) {
     case Gcc:
-        return name + ':' + number + ": " + severity + ": " + cEscaped(message) + '\n';
+        return name + ':' + number + ':' + QByteArray::number(finding.column) + ": " + severity +
+               ": " + cEscaped(message) + '\n';
     case Github:
         return "::" + severity + " file=" + name + ",line=" + number +
                "::" + escaped(message, false) + '\n';
@@ -94,10 +95,24 @@ QJsonArray findingsJson(const QList<SkinFinding> &findings)
         array.append(
             QJsonObject{{u"message"_s, finding.message},
                         {u"line"_s, finding.line},
+                        {u"column"_s, finding.column},
                         {u"key"_s, finding.key.isEmpty() ? QJsonValue() : QJsonValue(finding.key)},
-                        {u"severity"_s, QString::fromLatin1(severityName(finding.severity))}});
+                        {u"severity"_s, QString::fromLatin1(severityName(finding.severity))},
+                        {u"code"_s, finding.kind ? QJsonValue(SkinFinding::code(*finding.kind))
+                                                 : QJsonValue()}});
     }
     return array;
+}
+
+QJsonObject countsJson(const QList<SkinFinding> &findings)
+{
+    int errors = 0;
+    int warnings = 0;
+    for (const SkinFinding &finding : findings) {
+        errors += finding.severity == SkinFinding::Error;
+        warnings += finding.severity == SkinFinding::Warning;
+    }
+    return {{u"errors"_s, errors}, {u"warnings"_s, warnings}};
 }
 
 } // namespace CheckFormat

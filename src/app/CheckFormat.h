@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QStringList>
 
@@ -15,12 +16,14 @@ namespace CheckFormat {
 enum Kind
 {
     Text,   // FILE: MESSAGE, and FILE: warning: TEXT for the lint
-    Gcc,    // FILE:LINE: error: MESSAGE, or warning: for long lines and the lint
+    Gcc,    // FILE:LINE:COLUMN: error: MESSAGE, or warning: for long lines and the lint
     Github, // ::error file=FILE,line=LINE::MESSAGE workflow commands, or ::warning
     Json    // an array with one object per file
 };
 
-// The version of the JSON objects' layout, which each object carries.
+// The version of the JSON objects' layout, which each object carries. Within a version keys
+// are only added (as "code", "column" and "counts" were); one that goes or changes its
+// meaning or type takes the next version.
 inline constexpr int JsonVersion = 2;
 
 // The format of a --format value; nothing for an unknown one.
@@ -36,8 +39,10 @@ QStringList names();
 QByteArray lines(Kind kind, const QByteArray &file, const QList<SkinFinding> &report,
                  const QList<SkinFinding> &warnings);
 
-// [{"message", "line", "key", "severity"}] of the findings, without "Skin is OK"; "key" is
-// null where a finding names none.
+// [{"message", "line", "column", "key", "severity", "code"}] of the findings, without "Skin
+// is OK"; "key" is null where a finding names none.
 QJsonArray findingsJson(const QList<SkinFinding> &findings);
+// {"errors", "warnings"}: how many of the findings have each severity.
+QJsonObject countsJson(const QList<SkinFinding> &findings);
 
 } // namespace CheckFormat

@@ -45,10 +45,11 @@ QString parseFormat(CheckOptions &options, const QString &value)
 const QList<OptionRule> &optionRules()
 {
     static const QList<OptionRule> rules = {
-        {QCommandLineOption({u"format"_s},
-                            u"Print the report as text (the default), gcc (FILE:LINE: error: ...), "
-                            "github (workflow commands) or json."_s,
-                            u"FORMAT"_s),
+        {QCommandLineOption(
+             {u"format"_s},
+             u"Print the report as text (the default), gcc (FILE:LINE:COLUMN: error: ...), "
+             "github (workflow commands) or json."_s,
+             u"FORMAT"_s),
          parseFormat},
         {QCommandLineOption({u"json"_s}, u"The same as --format=json."_s),
          [](CheckOptions &options, const QString &) {

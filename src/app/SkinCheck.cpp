@@ -162,6 +162,7 @@ QJsonObject SkinCheck::toJson(const Result &result, bool lint)
         json.insert(u"ok"_s, false);
         json.insert(u"messages"_s, QJsonArray());
         json.insert(u"findings"_s, QJsonArray());
+        json.insert(u"counts"_s, CheckFormat::countsJson({}));
         json.insert(u"error"_s, result.error);
         json.insert(u"version"_s, CheckFormat::JsonVersion);
         return json;
@@ -174,7 +175,9 @@ QJsonObject SkinCheck::toJson(const Result &result, bool lint)
     }
     json.insert(u"ok"_s, messages.isEmpty() && result.warnings.isEmpty());
     json.insert(u"messages"_s, QJsonArray::fromStringList(messages));
-    json.insert(u"findings"_s, CheckFormat::findingsJson(result.report + result.warnings));
+    const QList<SkinFinding> findings = result.report + result.warnings;
+    json.insert(u"findings"_s, CheckFormat::findingsJson(findings));
+    json.insert(u"counts"_s, CheckFormat::countsJson(findings));
     json.insert(u"version"_s, CheckFormat::JsonVersion);
     json.insert(u"image"_s, imageJson(skin.GetImage(0)));
     json.insert(u"background"_s, imageJson(skin.GetImage(1)));

@@ -46,7 +46,9 @@ public:
     // Failed.
     static FileReport failure(const QByteArray &path, const QString &error);
 
-    // The JSON report of all files, their objects in the order given.
+    // The JSON report of all files: the layout's version, the counts of files, of those that
+    // could not be checked and of the findings of each severity, and the files' objects in
+    // the order given.
     static QByteArray jsonReport(const QJsonArray &files);
 
 private:

@@ -62,7 +62,8 @@ QList<SkinFinding> SkinAnalysis::findingsOf(const std::array<Image_t, 2> &imageS
             return image.SourceProblem == m_loadError;
         });
         const QByteArray key = broken == imageSlots.end() ? QByteArray() : broken->KeyName;
-        findings = {{m_loadError, keyLine(key), QString::fromLatin1(key), SkinFinding::Error}};
+        findings = {{m_loadError, keyLine(key), QString::fromLatin1(key), SkinFinding::Error,
+                     std::nullopt, 0}};
     }
     // What the model could not tell, as the image was not there to read, and which the
     // model's findings follow from.
@@ -71,7 +72,8 @@ QList<SkinFinding> SkinAnalysis::findingsOf(const std::array<Image_t, 2> &imageS
             continue;
         findings.removeIf([](const SkinFinding &f) { return f.severity == SkinFinding::Ok; });
         findings.prepend({image->UnreadProblem, end + image->UnreadLine,
-                          QString::fromLatin1(image->KeyName), SkinFinding::Error});
+                          QString::fromLatin1(image->KeyName), SkinFinding::Error, std::nullopt,
+                          0});
     }
     findings += SkinLint::warnings(m_outline);
     for (const SkinFinding &note : imageNotes(imageSlots)) {
@@ -88,7 +90,9 @@ QList<SkinFinding> SkinAnalysis::findingsOf(const std::array<Image_t, 2> &imageS
                          "drops it"_s,
                          end + unread->UnreadLine,
                          {},
-                         SkinFinding::Warning});
+                         SkinFinding::Warning,
+                         std::nullopt,
+                         0});
     return findings;
 }
 
@@ -112,26 +116,32 @@ QList<SkinFinding> SkinAnalysis::imageNotes(const std::array<Image_t, 2> &imageS
                               "the skin"_s.arg(name, image.Source.size < 0 ? u"is gone"_s
                                                                            : u"can't be read"_s),
                               keyLine(image.KeyName), QString::fromLatin1(image.KeyName),
-                              SkinFinding::Warning});
+                              SkinFinding::Warning, std::nullopt, 0});
             continue;
         }
         if (!image.SourceProblem.isEmpty())
             notes.append({image.SourceProblem + u"; the skin keeps the image converted before"_s,
                           0,
                           {},
-                          SkinFinding::Warning});
+                          SkinFinding::Warning,
+                          std::nullopt,
+                          0});
         if (!image.ConvertedFrom.isEmpty())
             notes.append({u"%1: converted from %2, embedded"_s.arg(
                               name, QString::fromLatin1(image.ConvertedFrom)),
                           0,
                           {},
-                          SkinFinding::Ok});
+                          SkinFinding::Ok,
+                          std::nullopt,
+                          0});
         if (image.AlphaDropped)
             notes.append({u"%1: the game ignores alpha; transparency comes from each tile's "
                           "bottom-left pixel"_s.arg(name),
                           0,
                           {},
-                          SkinFinding::Warning});
+                          SkinFinding::Warning,
+                          std::nullopt,
+                          0});
     }
     return notes;
 }

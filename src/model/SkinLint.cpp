@@ -12,6 +12,7 @@
 
 using namespace Qt::StringLiterals;
 using IniSyntax::LineKind;
+using Kind = SkinFinding::Kind;
 
 namespace SkinLint {
 
@@ -155,9 +156,15 @@ private:
         QHash<QByteArray, int> keys;          // folded known key: its first line
     };
 
-    void warn(int line, QByteArrayView key, const QString &message)
+    // On the key of a key line, or on a line as a whole.
+    void warn(Kind kind, int number, const IniSyntax::Line &line, const QString &message)
     {
-        m_warnings.append({message, line, text(key), SkinFinding::Warning});
+        m_warnings.append({message, number, text(line.name), SkinFinding::Warning, kind,
+                           int(line.nameStart) + 1});
+    }
+    void warn(Kind kind, int number, const QString &message)
+    {
+        m_warnings.append({message, number, {}, SkinFinding::Warning, kind, 1});
     }
 
     void checkLine(int number, const IniSyntax::Line &line)
@@ -168,7 +175,7 @@ private:
             break;
         case LineKind::Key:
             if (!m_inSection)
-                warn(number, line.name,
+                warn(Kind::KeyBeforeSection, number, line,
                      u"%1: key before the first section; the game ignores it"_s.arg(
                          text(line.name)));
             else if (m_section.inSkin)
@@ -176,7 +183,7 @@ private:
             break;
         case LineKind::Other:
             if (m_section.inSkin)
-                warn(number, {},
+                warn(Kind::NoEquals, number,
                      u"No \"=\" in this line of [%1]; the game skips it"_s.arg(
                          text(m_section.name)));
             break;
@@ -196,13 +203,13 @@ private:
         m_section.inSkin = known && first == number;
         m_section.knownKeys = m_section.inSkin ? &keyNames(line.name) : nullptr;
         if (known && first != number) {
-            warn(number, {},
+            warn(Kind::SectionAgain, number,
                  u"[%1] given again; the game reads only the first one, on line %2"_s
                      .arg(text(line.name))
                      .arg(first));
         } else if (!known) {
             if (const char *close = sectionNames().nearest(line.name))
-                warn(number, {},
+                warn(Kind::UnknownSection, number,
                      u"[%1]: unknown section; did you mean [%2]?"_s.arg(text(line.name),
                                                                         QLatin1StringView(close)));
         }
@@ -212,7 +219,7 @@ private:
     {
         const QString name = text(line.name);
         if (line.name.isEmpty()) {
-            warn(number, {}, u"No key before \"=\"; the game skips this line"_s);
+            warn(Kind::NoKeyName, number, u"No key before \"=\"; the game skips this line"_s);
             return;
         }
         const SkinKeys::Key *key = SkinKeys::find(line.name);
@@ -222,19 +229,19 @@ private:
         }
         const int first = firstLine(m_section.keys, line.name, number);
         if (first != number) {
-            warn(number, line.name,
+            warn(Kind::KeyAgain, number, line,
                  u"%1: given again; the first one, on line %2, counts"_s.arg(name).arg(first));
             return;
         }
         if (const qsizetype comment = commentAt(*key, line.value); comment >= 0) {
-            warn(number, line.name,
+            warn(Kind::ValueComment, number, line,
                  u"%1: \"%2\" is read as part of the value, not as a comment"_s.arg(
                      name, text(line.value.sliced(comment))));
         } else if (key->fallback && !IniSyntax::toInteger(line.value)) {
             const QString what = line.value.isEmpty()
                                      ? u"no value"_s
                                      : u"\"%1\" is not a number"_s.arg(text(line.value));
-            warn(number, line.name,
+            warn(Kind::NotANumber, number, line,
                  u"%1: %2, so the game uses the default, %3"_s.arg(
                      name, what, QLatin1StringView(key->fallback)));
         }
@@ -244,14 +251,14 @@ private:
     {
         const QString name = text(line.name);
         if (elsewhere) {
-            warn(number, line.name,
+            warn(Kind::WrongSection, number, line,
                  u"%1: unknown key in [%2]; it belongs in [%3]"_s.arg(
                      name, text(m_section.name), QLatin1StringView(elsewhere->section)));
         } else if (const char *close = m_section.knownKeys->nearest(line.name)) {
-            warn(number, line.name,
+            warn(Kind::UnknownKey, number, line,
                  u"%1: unknown key; did you mean %2?"_s.arg(name, QLatin1StringView(close)));
         } else {
-            warn(number, line.name, u"%1: unknown key"_s.arg(name));
+            warn(Kind::UnknownKey, number, line, u"%1: unknown key"_s.arg(name));
         }
     }
 

@@ -50,7 +50,7 @@ Tarn_Skin::Tarn_Skin(const QString &fileName, int blendWeight)
     // A folder is no skin file, as the platform's test for a file has it; whatever else is
     // there, the reading says what is wrong with it.
     if (!PathExists(fileName) || IsFolder(fileName)) {
-        AddMessage(FileName + " doesn't exist"_L1);
+        AddMessage(Kind::SkinMissing, FileName + " doesn't exist"_L1);
         return;
     }
     LoadFile(ReadFileBytes(fileName), QFileInfo(fileName).path(), ImageFiles::Kept);
@@ -119,19 +119,19 @@ void Tarn_Skin::Load(IniText ini, const QString &imageFolder, const EmbeddedImag
     Ini = std::move(ini);
     Image = ReadImageOrProblem(imageFolder, 0, embedded);
     if (!Image) {
-        AddMessage(u"No imbedded or external image"_s, ImageKey);
+        AddMessage(Kind::NoImage, u"No imbedded or external image"_s, ImageKey);
         return;
     }
     Background = ReadImageOrProblem(imageFolder, 1, embedded);
 
     if (Image->bitsPerPixel() != 24 && Image->bitsPerPixel() != 32)
-        AddMessage(u"Color depth is less than 24 bit"_s, ImageKey);
+        AddMessage(Kind::ColorDepth, u"Color depth is less than 24 bit"_s, ImageKey);
     ImageTileSize = Image->height();
     TileCount = Image->width() / Image->height();
     if (Image->width() % Image->height() != 0)
-        AddMessage(u"Image width is not a multiple of image height"_s, ImageKey);
+        AddMessage(Kind::ImageWidth, u"Image width is not a multiple of image height"_s, ImageKey);
     if (TileCount > MaxTiles)
-        AddMessage(u"Image has more than %1 tiles"_s.arg(MaxTiles), ImageKey);
+        AddMessage(Kind::TooManyTiles, u"Image has more than %1 tiles"_s.arg(MaxTiles), ImageKey);
 
     ReadTransparency();
     ReadTileRoles();
@@ -179,7 +179,8 @@ void Tarn_Skin::ReadTransparency()
 {
     const QByteArray value = Ini->ReadString(Skin, "Transparent", {});
     if (!value.isEmpty() && value.size() != TileCount)
-        AddMessage(u"Transparent string does not match number of images"_s, "Transparent");
+        AddMessage(Kind::TransparentCount, u"Transparent string does not match number of images"_s,
+                   "Transparent");
     TileTransparent.fill(false);
     const auto flags = std::min<qsizetype>(value.size(), MaxTiles);
     for (qsizetype i = 0; i < flags; ++i)
@@ -244,7 +245,7 @@ void Tarn_Skin::CheckManTiles()
         for (int d = Up; d < NoDirection; ++d) {
             for (const int index : onGoal[d]) {
                 if (index < 0 || index >= TileCount) {
-                    AddMessage(u"There are no valid Man image(s)"_s, "Man");
+                    AddMessage(Kind::NoMan, u"There are no valid Man image(s)"_s, "Man");
                     return;
                 }
             }
@@ -272,10 +273,10 @@ void Tarn_Skin::ReadDescription()
 {
     Title = AnsiText::toText(Ini->ReadString(Description, "Title", {}));
     if (Title.isEmpty())
-        AddMessage(u"Title is missing"_s, "Title");
+        AddMessage(Kind::MissingKey, u"Title is missing"_s, "Title");
     Copyright = AnsiText::toText(Ini->ReadString(Description, "Copyright", {}));
     if (Copyright.isEmpty())
-        AddMessage(u"Copyright is missing"_s, "Copyright");
+        AddMessage(Kind::MissingKey, u"Copyright is missing"_s, "Copyright");
 }
 
 bool Tarn_Skin::ReadTileKey(const QByteArray &key, int &field, int defaultValue)
@@ -283,23 +284,25 @@ bool Tarn_Skin::ReadTileKey(const QByteArray &key, int &field, int defaultValue)
     if (Ini->ValueExists(Skin, key)) {
         field = Ini->ReadInteger(Skin, key, defaultValue);
         if (field < 0 || field >= TileCount) {
-            AddMessage("Value of "_L1 + QString::fromLatin1(key) + " is out of range"_L1, key);
+            AddMessage(Kind::OutOfRange,
+                       "Value of "_L1 + QString::fromLatin1(key) + " is out of range"_L1, key);
             OutOfRange.append(key);
             field = 0;
         }
         return true;
     }
     if (defaultValue == TileKeyRequired)
-        AddMessage(QString::fromLatin1(key) + " is missing"_L1, key);
+        AddMessage(Kind::MissingKey, QString::fromLatin1(key) + " is missing"_L1, key);
     else if (defaultValue != TileKeyOptional)
         field = defaultValue;
     return false;
 }
 
-void Tarn_Skin::AddMessage(const QString &message, QByteArrayView key)
+void Tarn_Skin::AddMessage(Kind kind, const QString &message, QByteArrayView key)
 {
     Messages.append(message);
     MessageKeys.append(key.toByteArray());
+    MessageKinds.append(kind);
 }
 
 const Bitmap *Tarn_Skin::GetImage(int kind) const

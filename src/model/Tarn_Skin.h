@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/SkinFinding.h"
 #include "skin/Bitmap.h"
 #include "skin/IniText.h"
 #include "skin/SkinLayout.h"
@@ -97,6 +98,8 @@ public:
     // The key each message is about, in step with GetMessages(): the key it names, or
     // "Image_File" for one on the tile strip; empty for none.
     const QList<QByteArray> &messageKeys() const { return MessageKeys; }
+    // What each message is about, in step with GetMessages().
+    const QList<SkinFinding::Kind> &messageKinds() const { return MessageKinds; }
 
     // The tile strip (kind 0) or the background (kind 1), or null.
     const Bitmap *GetImage(int kind) const;
@@ -188,7 +191,8 @@ private:
     void ReadWalls();
     void ReadDescription();
     bool ReadTileKey(const QByteArray &key, int &field, int defaultValue);
-    void AddMessage(const QString &message, QByteArrayView key = {});
+    using Kind = SkinFinding::Kind;
+    void AddMessage(Kind kind, const QString &message, QByteArrayView key = {});
 
     int manTileIndex(int onGoal, int direction, int pushing);
 
@@ -227,4 +231,5 @@ private:
     QStringList Messages;
     QByteArrayList OutOfRange; // the tile keys that gave no tile of the strip
     QList<QByteArray> MessageKeys;
+    QList<SkinFinding::Kind> MessageKinds;
 };

@@ -280,9 +280,11 @@ TEST(CheckerCommandLine, RefusesStandardInputThatIsTooLargeOrClosed)
          2},
         {u"exec \"$0\" good.skn - <&-"_s, u"good.skn: Skin is OK\n"_s, closed, 2},
         {u"exec \"$0\" --json - <&-"_s,
-         u"[\n    {\n        \"error\": \"Standard input is closed\",\n        \"file\": \"-\",\n"
-         "        \"findings\": [\n        ],\n        \"messages\": [\n        ],\n"
-         "        \"ok\": false,\n        \"version\": 2\n    }\n]\n"_s,
+         u"[\n    {\n        \"counts\": {\n            \"errors\": 0,\n"
+         "            \"warnings\": 0\n        },\n"
+         "        \"error\": \"Standard input is closed\",\n        \"file\": \"-\",\n"
+         "        \"findings\": [\n        ],\n        \"messages\": [\n"
+         "        ],\n        \"ok\": false,\n        \"version\": 2\n    }\n]\n"_s,
          closed, 2},
         {u"exec \"$0\" good.skn <&-"_s, u"good.skn: Skin is OK\n"_s, {}, 0},
     };

@@ -64,7 +64,7 @@ TEST_F(Checker, LongLinesAreFindingsAfterTheModelsMessages)
     EXPECT_EQ(run.exitCode, 1);
 
     const CheckRun json = check({u"--json"_s, u"long.skn"_s}, dir.path());
-    const QJsonObject report = QJsonDocument::fromJson(json.out.toUtf8()).array()[0].toObject();
+    const QJsonObject report = jsonFiles(json.out)[0].toObject();
     EXPECT_EQ(report[u"ok"_s], false);
     EXPECT_EQ(report[u"messages"_s].toArray(),
               QJsonArray{u"Line 2 is longer than 99 characters"_s});
@@ -112,7 +112,7 @@ TEST_F(Checker, JsonGivesTheBytesOfANameThatIsNoUtf8)
     writeNativeFile(broken.path(), readFile(dir.filePath(u"broken.skn"_s)));
     writeFile(dir.filePath(u"raw/gut\u00e9.skn"_s), readFile(dir.filePath(u"good.skn"_s)));
     const CheckRun run = check({u"--json"_s, u"-r"_s, u"raw"_s}, dir.path());
-    const QJsonArray report = QJsonDocument::fromJson(run.out.toUtf8()).array();
+    const QJsonArray report = jsonFiles(run.out);
     ASSERT_EQ(report.size(), 3);
     const struct
     {
@@ -194,14 +194,12 @@ TEST_F(Checker, ReportsAsJson)
     ASSERT_EQ(report.size(), 4);
 
     const QJsonObject good = report[0].toObject();
-    const QStringList keys = {u"background"_s,  u"backgroundFile"_s, u"copyright"_s,
-                              u"file"_s,        u"findings"_s,       u"floor"_s,
-                              u"goal"_s,        u"image"_s,          u"imageFile"_s,
-                              u"man"_s,         u"messages"_s,       u"ok"_s,
-                              u"outside"_s,     u"pack"_s,           u"packGoal"_s,
-                              u"tileCount"_s,   u"tileSize"_s,       u"title"_s,
-                              u"transparent"_s, u"version"_s,        u"wallTop"_s,
-                              u"wallTopX"_s,    u"wallTopY"_s,       u"walls"_s};
+    const QStringList keys = {
+        u"background"_s, u"backgroundFile"_s, u"copyright"_s, u"counts"_s,   u"file"_s,
+        u"findings"_s,   u"floor"_s,          u"goal"_s,      u"image"_s,    u"imageFile"_s,
+        u"man"_s,        u"messages"_s,       u"ok"_s,        u"outside"_s,  u"pack"_s,
+        u"packGoal"_s,   u"tileCount"_s,      u"tileSize"_s,  u"title"_s,    u"transparent"_s,
+        u"version"_s,    u"wallTop"_s,        u"wallTopX"_s,  u"wallTopY"_s, u"walls"_s};
     EXPECT_EQ(good.keys(), keys);
     EXPECT_EQ(good[u"ok"_s], true);
     EXPECT_EQ(good[u"image"_s].toObject(),
@@ -224,25 +222,25 @@ TEST_F(Checker, ReportsAsJson)
     EXPECT_EQ(faulty[u"outside"_s], QJsonValue());
 
     const QJsonObject missing = report[2].toObject();
-    EXPECT_EQ(missing, (QJsonObject{{u"file"_s, u"missing.skn"_s},
-                                    {u"ok"_s, false},
-                                    {u"messages"_s, QJsonArray()},
-                                    {u"findings"_s, QJsonArray()},
-                                    {u"error"_s, u"missing.skn doesn't exist"_s},
-                                    {u"version"_s, 2}}));
+    EXPECT_EQ(missing,
+              (QJsonObject{{u"file"_s, u"missing.skn"_s},
+                           {u"ok"_s, false},
+                           {u"messages"_s, QJsonArray()},
+                           {u"findings"_s, QJsonArray()},
+                           {u"counts"_s, QJsonObject{{u"errors"_s, 0}, {u"warnings"_s, 0}}},
+                           {u"error"_s, u"missing.skn doesn't exist"_s},
+                           {u"version"_s, 2}}));
 
     const QJsonObject broken = report[3].toObject();
-    EXPECT_EQ(broken.keys(), (QStringList{u"error"_s, u"file"_s, u"findings"_s, u"messages"_s,
-                                          u"ok"_s, u"version"_s}));
+    EXPECT_EQ(broken.keys(), (QStringList{u"counts"_s, u"error"_s, u"file"_s, u"findings"_s,
+                                          u"messages"_s, u"ok"_s, u"version"_s}));
     EXPECT_EQ(broken[u"error"_s], u"embedded image: Bitmap image is not valid"_s);
 
     QList<QByteArray> noImage = validSkinText();
     noImage.removeAll("Copyright=Nobody");
     writeFile(dir.filePath(u"no-image.skn"_s), makeSkin(noImage));
     const QJsonObject bare =
-        QJsonDocument::fromJson(check({u"--json"_s, u"no-image.skn"_s}, dir.path()).out.toUtf8())
-            .array()[0]
-            .toObject();
+        jsonFiles(check({u"--json"_s, u"no-image.skn"_s}, dir.path()).out)[0].toObject();
     EXPECT_EQ(bare[u"messages"_s].toArray(), QJsonArray{u"No imbedded or external image"_s});
     EXPECT_EQ(bare[u"man"_s], QJsonValue()) << "the load never reached the tile keys";
     EXPECT_EQ(bare[u"title"_s], QJsonValue());
@@ -336,10 +334,7 @@ TEST(CheckerFormats, LintWarningsCountOnlyWithLint)
     EXPECT_EQ(clean.out, QString()) << "a clean skin prints nothing";
     EXPECT_EQ(clean.exitCode, 0);
     const QJsonObject json =
-        QJsonDocument::fromJson(
-            check({u"--json"_s, u"--lint"_s, u"lint.skn"_s}, folder).out.toUtf8())
-            .array()[0]
-            .toObject();
+        jsonFiles(check({u"--json"_s, u"--lint"_s, u"lint.skn"_s}, folder).out)[0].toObject();
     EXPECT_EQ(json[u"ok"_s], false);
     EXPECT_EQ(json[u"messages"_s].toArray(), QJsonArray());
     EXPECT_EQ(json[u"warnings"_s].toArray().size(), 4);
@@ -383,7 +378,7 @@ TEST(CheckerFormats, ControlCharactersInNamesAreEscaped)
             QString format;
             QString out;
         } formats[] = {{u"--format=text"_s, n.shown + u": Floor is missing\n"_s},
-                       {u"--format=gcc"_s, n.shown + u":1: error: Floor is missing\n"_s}};
+                       {u"--format=gcc"_s, n.shown + u":1:1: error: Floor is missing\n"_s}};
         for (const auto &f : formats) {
             SCOPED_TRACE((f.format + u' ' + n.shown).toStdString());
             const CheckRun run = check({f.format, n.name, u"gone-"_s + n.name}, dir.path());
@@ -413,7 +408,7 @@ TEST(CheckerFormats, ControlBytesThatMessagesQuoteAreEscaped)
         {u"--format=text"_s, u"echo.skn: Skin is OK\necho.skn: warning: "_s + unknown +
                                  u"echo.skn: warning: "_s + outside},
         {u"--format=gcc"_s,
-         u"echo.skn:2: warning: "_s + unknown + u"echo.skn:3: warning: "_s + outside},
+         u"echo.skn:2:1: warning: "_s + unknown + u"echo.skn:3:1: warning: "_s + outside},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.format.toStdString());
@@ -423,7 +418,7 @@ TEST(CheckerFormats, ControlBytesThatMessagesQuoteAreEscaped)
         EXPECT_EQ(run.exitCode, 1);
     }
     const CheckRun json = check({u"--json"_s, u"--lint"_s, u"echo.skn"_s}, dir.path());
-    EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).array()[0][u"warnings"_s].toArray(),
+    EXPECT_EQ(jsonFiles(json.out)[0][u"warnings"_s].toArray(),
               (QJsonArray{u"Col\x1bour\\: unknown key"_s,
                           u"Outside: \"\x01\x7f\" is not a number, so the game uses the default, "
                           "the Floor tile"_s}));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
 #include <QProcess>
 
 #include <linux/capability.h>
@@ -26,6 +27,11 @@ CheckRun check(const QStringList &arguments, const QString &folder, const QStrin
 {
     QProcess process;
     return runProgram(process, QStringLiteral(TARNBY_CHECKER), arguments, folder, outFile, input);
+}
+
+QJsonArray jsonFiles(const QString &out)
+{
+    return QJsonDocument::fromJson(out.toUtf8()).array();
 }
 
 ProgramRun runBoundByPermissions(const QString &program, const QStringList &arguments,

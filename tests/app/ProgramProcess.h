@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,9 @@ ProgramRun runProgram(QProcess &process, const QString &program, const QStringLi
 // one is given, and `input` is its standard input.
 CheckRun check(const QStringList &arguments, const QString &folder, const QString &outFile = {},
                const QByteArray &input = {});
+
+// The files' objects of the checker's JSON report in `out`.
+QJsonArray jsonFiles(const QString &out);
 
 // Runs `program` without root's power over files of other users and over permissions, so
 // that what the permissions forbid is forbidden also when the tests run as root.

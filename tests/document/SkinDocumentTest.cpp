@@ -207,10 +207,14 @@ TEST_F(Document, ValidationOfTheDocumentEqualsThatOfItsSavedFile)
     cursor.insertText(u"\n; "_s + QString(120, u'x'));
     document.WriteSkinKey(u"SKIN"_s, u"Goal"_s, u"17"_s);
     const QList<SkinFinding> report = document.Validate();
-    EXPECT_EQ(report,
-              (QList<SkinFinding>{
-                  {u"Value of Goal is out of range"_s, 3, u"Goal"_s, SkinFinding::Error},
-                  {u"Line 12 is longer than 99 characters"_s, 12, {}, SkinFinding::Warning}}));
+    EXPECT_EQ(report, (QList<SkinFinding>{{u"Value of Goal is out of range"_s, 3, u"Goal"_s,
+                                           SkinFinding::Error, SkinFinding::Kind::OutOfRange, 1},
+                                          {u"Line 12 is longer than 99 characters"_s,
+                                           12,
+                                           {},
+                                           SkinFinding::Warning,
+                                           SkinFinding::Kind::LongLine,
+                                           1}}));
     ASSERT_EQ(document.SaveSkin(document.fileName()), QString());
     SkinDocument reopened;
     ASSERT_EQ(reopened.OpenSkin(path(u"Wood.skn"_s)), QString());
@@ -457,8 +461,10 @@ TEST(DocumentBrokenBlock, ASkinWhoseImageIsNoBitmapOpensAndSaysWhereAndWhy)
         {makeSkin(text) + "[IMAGE]\r\n" + garbage + "[END]\r\n",
          SkinDocument::Strip,
          lines + 1,
-         {{u"embedded image: "_s + notValid, lines + 1, u"Image_File"_s, SkinFinding::Error},
-          {u"No imbedded or external image"_s, lines + 1, u"Image_File"_s, SkinFinding::Error}}},
+         {{u"embedded image: "_s + notValid, lines + 1, u"Image_File"_s, SkinFinding::Error,
+           std::nullopt, 0},
+          {u"No imbedded or external image"_s, lines + 1, u"Image_File"_s, SkinFinding::Error,
+           SkinFinding::Kind::NoImage, 1}}},
         {makeSkin(text, Strip).replace("[END]\r\n", "[BACKGROUND]\r\n" + garbage + "[END]\r\n"),
          SkinDocument::Background,
          lines + 1 + static_cast<int>(blockLines(Strip).count('\n')) + 1,
@@ -474,12 +480,14 @@ TEST(DocumentBrokenBlock, ASkinWhoseImageIsNoBitmapOpensAndSaysWhereAndWhy)
         QList<SkinFinding> expected = c.findings;
         if (expected.isEmpty())
             expected = {{u"embedded background: "_s + notValid, c.markerLine, u"Background_File"_s,
-                         SkinFinding::Error}};
+                         SkinFinding::Error, std::nullopt, 0}};
         expected.append({u"The file holds image data that could not be read; saving the skin "
                          "drops it"_s,
                          c.markerLine,
                          {},
-                         SkinFinding::Warning});
+                         SkinFinding::Warning,
+                         std::nullopt,
+                         0});
         EXPECT_EQ(document.Validate(), expected);
         EXPECT_EQ(document.SaveQuestions(path).size(), 1) << "a save asks before it drops it";
         EXPECT_EQ(readFile(path), c.file) << "opening changes nothing";

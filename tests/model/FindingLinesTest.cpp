@@ -23,9 +23,12 @@ QList<SkinFinding> reportOn(const QByteArray &file, const QString &folder = {})
                                 layout.markerLineNumber(file, SkinFormat::ImageMarker));
 }
 
-SkinFinding error(const char *message, int line, const char *key)
+using Kind = SkinFinding::Kind;
+
+SkinFinding error(Kind kind, const char *message, int line, int column, const char *key)
 {
-    return {QString::fromLatin1(message), line, QString::fromLatin1(key), SkinFinding::Error};
+    return {QString::fromLatin1(message), line, QString::fromLatin1(key),
+            SkinFinding::Error,           kind, column};
 }
 
 } // namespace
@@ -47,11 +50,15 @@ TEST(FindingLines, EachMessageOfTheModelPointsAtItsLine)
         {"out of range: the key",
          skinText({"Goal=19"}),
          strip,
-         {error("Value of Goal is out of range", 3, "Goal")}},
+         {error(Kind::OutOfRange, "Value of Goal is out of range", 3, 1, "Goal")}},
         {"key names match in any case",
          skinText({"-Goal", "goal =19"}),
          strip,
-         {error("Value of Goal is out of range", 7, "Goal")}},
+         {error(Kind::OutOfRange, "Value of Goal is out of range", 7, 1, "Goal")}},
+        {"an indented key: where it starts",
+         skinText({"-Goal", "  Goal = 19"}),
+         strip,
+         {error(Kind::OutOfRange, "Value of Goal is out of range", 7, 3, "Goal")}},
         {"the first of a key given twice",
          validSkinText() << "[SKIN]"
                          << "Goal=19",
@@ -60,44 +67,47 @@ TEST(FindingLines, EachMessageOfTheModelPointsAtItsLine)
         {"missing: its section",
          skinText({"-Floor"}),
          strip,
-         {error("Floor is missing", 1, "Floor")}},
+         {error(Kind::MissingKey, "Floor is missing", 1, 1, "Floor")}},
         {"missing from a section given twice: the first",
          QList<QByteArray>{"; notes", "[SKIN]", "Goal=1", "Pack=2", "Pack_Goal=3", "Man=1",
                            "Wall=0", "[SKIN]", "Floor=0", "[DESCRIPTION]", "Title=T",
                            "Copyright=C"},
          strip,
-         {error("Floor is missing", 2, "Floor")}},
+         {error(Kind::MissingKey, "Floor is missing", 2, 1, "Floor")}},
         {"missing with the section: line 1",
          QList<QByteArray>{"[SKIN]", "Floor=0", "Goal=1", "Pack=2", "Pack_Goal=3", "Man=1",
                            "Wall=0"},
          strip,
-         {error("Title is missing", 1, "Title"), error("Copyright is missing", 1, "Copyright")}},
+         {error(Kind::MissingKey, "Title is missing", 1, 1, "Title"),
+          error(Kind::MissingKey, "Copyright is missing", 1, 1, "Copyright")}},
         {"an empty title: its key",
          skinText({"DESCRIPTION:Title="}),
          strip,
-         {error("Title is missing", 9, "Title")}},
+         {error(Kind::MissingKey, "Title is missing", 9, 1, "Title")}},
         {"transparent flags",
          skinText({"Transparent=01"}),
          strip,
-         {error("Transparent string does not match number of images", 8, "Transparent")}},
+         {error(Kind::TransparentCount, "Transparent string does not match number of images", 8, 1,
+                "Transparent")}},
         {"no man: the section",
          skinText({"-Man"}),
          strip,
-         {error("There are no valid Man image(s)", 1, "Man")}},
+         {error(Kind::NoMan, "There are no valid Man image(s)", 1, 1, "Man")}},
         {"embedded strip: its block's marker",
          validSkinText(),
          uneven,
-         {error("Image width is not a multiple of image height", 11, "Image_File")}},
+         {error(Kind::ImageWidth, "Image width is not a multiple of image height", 11, 1,
+                "Image_File")}},
         {"no strip at all: the section",
          validSkinText(),
          {},
-         {error("No imbedded or external image", 1, "Image_File")}},
+         {error(Kind::NoImage, "No imbedded or external image", 1, 1, "Image_File")}},
         {"external strip: its key",
          skinText({"Image_File=gone.bmp"}),
          {},
-         {error("No imbedded or external image", 8, "Image_File")}},
+         {error(Kind::NoImage, "No imbedded or external image", 8, 1, "Image_File")}},
     };
-    const QList<SkinFinding> ok = {{u"Skin is OK"_s, 0, {}, SkinFinding::Ok}};
+    const QList<SkinFinding> ok = {{u"Skin is OK"_s, 0, {}, SkinFinding::Ok, std::nullopt, 0}};
     for (const Case &c : cases)
         EXPECT_EQ(reportOn(makeSkin(c.text, c.strip)), c.expected.isEmpty() ? ok : c.expected)
             << c.name;
@@ -107,14 +117,19 @@ TEST(FindingLines, LongLinesFollowAsWarningsWithTheirKey)
 {
     QList<QByteArray> text = validSkinText();
     text.insert(2, "; " + QByteArray(98, 'x'));
-    text.insert(4, "Outside=0 " + QByteArray(90, ' ') + "x");
+    text.insert(4, " Outside=0 " + QByteArray(90, ' ') + "x");
     text.removeAll("Copyright=Nobody");
     EXPECT_EQ(
         reportOn(makeSkin(text, makeStripBmp(4, 8))),
-        (QList<SkinFinding>{
-            error("Copyright is missing", 10, "Copyright"),
-            {u"Line 3 is longer than 99 characters"_s, 3, {}, SkinFinding::Warning},
-            {u"Line 5 is longer than 99 characters"_s, 5, u"Outside"_s, SkinFinding::Warning}}));
+        (QList<SkinFinding>{error(Kind::MissingKey, "Copyright is missing", 10, 1, "Copyright"),
+                            {u"Line 3 is longer than 99 characters"_s,
+                             3,
+                             {},
+                             SkinFinding::Warning,
+                             Kind::LongLine,
+                             1},
+                            {u"Line 5 is longer than 99 characters"_s, 5, u"Outside"_s,
+                             SkinFinding::Warning, Kind::LongLine, 2}}));
 }
 
 TEST(FindingLines, LongLinesAreThoseOfTheTextPartOnly)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRect>
 #include <QString>
 
@@ -30,4 +33,14 @@ inline void PrintTo(const QSize &size, std::ostream *os)
 inline void PrintTo(const QRect &rect, std::ostream *os)
 {
     *os << rect.width() << " x " << rect.height() << " at (" << rect.x() << ", " << rect.y() << ')';
+}
+
+inline void PrintTo(const QJsonObject &object, std::ostream *os)
+{
+    *os << QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+inline void PrintTo(const QJsonArray &array, std::ostream *os)
+{
+    *os << QJsonDocument(array).toJson(QJsonDocument::Compact).toStdString();
 }
