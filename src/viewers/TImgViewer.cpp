@@ -224,8 +224,9 @@ bool TImgViewer::eventFilter(QObject *watched, QEvent *event)
     return ViewerWindow::eventFilter(watched, event);
 }
 
-// A tile pressed on and dragged far enough is moved to the column where it is let go; Escape,
-// or a strip that changes meanwhile, ends the drag without a move.
+// A tile pressed on and dragged far enough is moved to the column where it is let go; let go
+// outside the strip's visible part, with Escape, or when the strip changes meanwhile, the drag
+// ends without a move.
 bool TImgViewer::dragEvent(QEvent *event)
 {
     switch (event->type()) {
@@ -251,7 +252,7 @@ bool TImgViewer::dragEvent(QEvent *event)
             QToolTip::hideText();
             PB->setCursor(Qt::ClosedHandCursor);
         }
-        Drag.to = Layout.dropAt(at);
+        Drag.to = dropTargetAt(at);
         PB->update();
         return true;
     }
@@ -260,9 +261,9 @@ bool TImgViewer::dragEvent(QEvent *event)
         if (mouse->button() != Qt::LeftButton || Drag.from < 0)
             return false;
         const int from = Drag.from;
-        const int to = Drag.dragging ? Layout.dropAt(mouse->position().toPoint()) : from;
+        const int to = Drag.dragging ? dropTargetAt(mouse->position().toPoint()) : from;
         endDrag();
-        if (to != from) {
+        if (to >= 0 && to != from) {
             if (const QString why = Doc.MoveTile(from, to); !why.isEmpty())
                 emit moveFailed(why);
         }
@@ -271,6 +272,11 @@ bool TImgViewer::dragEvent(QEvent *event)
     default:
         return false;
     }
+}
+
+int TImgViewer::dropTargetAt(QPoint point) const
+{
+    return PB->visibleRegion().contains(point) ? Layout.dropAt(point) : -1;
 }
 
 void TImgViewer::endDrag()
@@ -342,13 +348,15 @@ void TImgViewer::PBPaint(QPainter &painter, const QRect &clip) const
         paintDrag(painter);
 }
 
-// The dragged tile fades where it is, and the column it would go to is framed and shows it
-// over the tile that is there.
+// The dragged tile fades where it is, and the column it would go to, if any, is framed and
+// shows it over the tile that is there.
 void TImgViewer::paintDrag(QPainter &painter) const
 {
     const QColor highlight = palette().color(QPalette::Highlight);
     const QRect from = Layout.tileRect(Drag.from);
     painter.fillRect(from, QColor(255, 255, 255, 160));
+    if (Drag.to < 0)
+        return;
     const QRect to = Layout.tileRect(Drag.to).adjusted(-1, -1, 0, 0);
     painter.setPen(QPen(highlight, 2));
     painter.drawRect(to);

@@ -80,6 +80,9 @@ private:
     bool ticked(int tile) const;
     bool dragEvent(QEvent *event);
     void endDrag();
+    // The column a tile dragged to `point` of the drawing surface goes to; -1 outside the
+    // surface's visible part, where letting go cancels the drag.
+    int dropTargetAt(QPoint point) const;
 
     SkinDocument &Doc;
     qint64 ShownKey = 0; // the strip shown, by its pixels' identity

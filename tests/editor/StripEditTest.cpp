@@ -191,7 +191,8 @@ TEST_F(StripEdit, InsertAndDragKeepEveryRolesPictureOnTheBoard)
     EXPECT_EQ(readFile(docPath(u"art.bmp"_s)), makeStripBmp(Tiles, Side));
 }
 
-// A drag that ends where it began, or is let go of with Escape, moves nothing.
+// A drag that ends where it began, is let go of outside the strip window or ends with Escape
+// moves nothing.
 TEST_F(StripEdit, ADragThatEndsInPlaceMovesNothing)
 {
     QTest::mousePress(strip(), Qt::LeftButton, {}, tileCentre(3));
@@ -199,6 +200,12 @@ TEST_F(StripEdit, ADragThatEndsInPlaceMovesNothing)
     QTest::mouseMove(strip(), tileCentre(3));
     EXPECT_EQ(imgViewer()->dropTarget(), 3);
     QTest::mouseRelease(strip(), Qt::LeftButton, {}, tileCentre(3));
+    const QPoint above = tileCentre(6) - QPoint(0, imgViewer()->height() * 2);
+    QTest::mousePress(strip(), Qt::LeftButton, {}, tileCentre(2));
+    QTest::mouseMove(strip(), tileCentre(6));
+    QTest::mouseMove(strip(), above);
+    EXPECT_EQ(imgViewer()->dropTarget(), -1);
+    QTest::mouseRelease(strip(), Qt::LeftButton, {}, above);
     QTest::mousePress(strip(), Qt::LeftButton, {}, tileCentre(2));
     QTest::mouseMove(strip(), tileCentre(6));
     QTest::keyClick(imgViewer(), Qt::Key_Escape);
