@@ -30,11 +30,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <exception>
 #include <utility>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -893,22 +895,63 @@ QString SkinDocument::stripTiles(QList<QImage> &tiles) const
     return why;
 }
 
+namespace {
+
+QString cantWrite(const QString &path, const QString &why)
+{
+    return u"Can't write \"%1\": %2"_s.arg(NativePath::shown(path), why);
+}
+
+// The tile as a PNG file at `path`, which will be named `place`.
+QString writeTileFile(const QImage &tile, const QString &path, const QString &place)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    tile.save(&buffer, "PNG");
+    const QString why = WriteFileAtomically(path, png);
+    return why.isEmpty() ? QString() : cantWrite(place, why);
+}
+
+QString renamed(const QString &from, const QString &to)
+{
+    if (std::rename(NativePath::encode(from).constData(), NativePath::encode(to).constData()) == 0)
+        return {};
+    return cantWrite(to, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+} // namespace
+
 QString SkinDocument::writeTileFiles(const QList<QImage> &tiles, const QString &folder)
 {
-    if (!IsFolder(folder) && ::mkdir(NativePath::encode(folder).constData(), 0777) != 0)
+    const bool made = !IsFolder(folder);
+    if (made && ::mkdir(NativePath::encode(folder).constData(), 0777) != 0)
         return tr("Can't make the folder \"%1\": %2")
             .arg(NativePath::shown(folder), QString::fromLocal8Bit(std::strerror(errno)));
-    for (qsizetype tile = 0; tile < tiles.size(); ++tile) {
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        tiles[tile].save(&buffer, "PNG");
-        const QString path =
-            folder + u'/' + StripEditor::tileFileName(int(tile), int(tiles.size()));
-        if (const QString why = WriteFileAtomically(path, png); !why.isEmpty())
-            return u"Can't write \"%1\": %2"_s.arg(NativePath::shown(path), why);
+    // The files are written into a folder of their own beside their places and only then
+    // renamed there, so that a failure, a full disk say, leaves the folder as it was.
+    QByteArray stage = NativePath::encode(folder + u"/.tiles-XXXXXX"_s);
+    QString why;
+    if (::mkdtemp(stage.data())) {
+        const QString staged = NativePath::decode(stage);
+        QStringList names;
+        for (qsizetype tile = 0; tile < tiles.size() && why.isEmpty(); ++tile) {
+            names.append(StripEditor::tileFileName(int(tile), int(tiles.size())));
+            why = writeTileFile(tiles[tile], staged + u'/' + names.last(),
+                                folder + u'/' + names.last());
+        }
+        for (const QString &name : std::as_const(names)) {
+            if (why.isEmpty())
+                why = renamed(staged + u'/' + name, folder + u'/' + name);
+            ::unlink(NativePath::encode(staged + u'/' + name).constData());
+        }
+        ::rmdir(stage.constData());
+    } else {
+        why = cantWrite(folder, QString::fromLocal8Bit(std::strerror(errno)));
     }
-    return {};
+    if (!why.isEmpty() && made)
+        ::rmdir(NativePath::encode(folder).constData());
+    return why;
 }
 
 QStringList SkinDocument::splitFilesIn(const QString &folder) const

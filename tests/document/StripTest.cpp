@@ -4,6 +4,7 @@
 #include "document/SkinDocument.h"
 #include "model/Tarn_Skin.h"
 #include "skin/Bitmap.h"
+#include "support/FullDisk.h"
 #include "support/SkinBuilder.h"
 #include "support/TestData.h"
 #include "support/WaitFor.h"
@@ -392,6 +393,31 @@ TEST_F(Strip, SplitWritesEachTileAsAFile)
 
     EXPECT_TRUE(document.SplitStrip(path(u"no/such/folder"_s))
                     .startsWith(u"Can't make the folder \""_s + path(u"no/such/folder"_s)));
+}
+
+// A split that can't write every file writes none: the folder keeps the files it had, and
+// one made for the split goes again.
+TEST_F(Strip, SplitOntoAFullDiskLeavesTheFolderAsItWas)
+{
+    const FullDisk disk(path(u"disk"_s));
+    if (!disk.mounted())
+        GTEST_SKIP() << "a full disk needs a tmpfs, which only root may mount";
+    ASSERT_TRUE(QDir().mkdir(path(u"disk/tiles"_s)));
+    writeFile(path(u"disk/tiles/tile-00.png"_s), "the artist's own");
+    const StripLook opened = stripLookOf(document);
+    disk.fill();
+    disk.release(3 * 4096); // room for a few of the tiles, not all
+
+    for (const QString &folder : {path(u"disk/tiles"_s), path(u"disk/new"_s)}) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_TRUE(document.SplitStrip(folder).startsWith(u"Can't write \""_s));
+    }
+    EXPECT_EQ(QDir(path(u"disk/tiles"_s))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{u"tile-00.png"_s});
+    EXPECT_EQ(readFile(path(u"disk/tiles/tile-00.png"_s)), "the artist's own");
+    EXPECT_FALSE(QFileInfo::exists(path(u"disk/new"_s)));
+    EXPECT_EQ(stripLookOf(document), opened);
 }
 
 namespace {
