@@ -70,9 +70,16 @@ ViewerWindow::ViewerWindow(const QString &caption, QWidget *parent, double place
     m_scroll->setWidget(m_content);
     // Not the scroll area's own least size, which would leave a band around a small picture.
     m_scroll->setMinimumSize(1, 1);
+    // Tab passes it by: a control that takes the keyboard is scrolled into view.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
+}
+
+void ViewerWindow::scrollByKeys()
+{
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
 }
 
 void ViewerWindow::showContent(QSize size)
