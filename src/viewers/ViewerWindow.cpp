@@ -65,6 +65,8 @@ ViewerWindow::ViewerWindow(const QString &caption, QWidget *parent, double place
     setWindowTitle(caption);
     // A tool window is seldom the active one: its tooltips show while the editor is.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    // A viewer that comes with a skin leaves the keyboard to the editor; asked for, it takes it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_content);
