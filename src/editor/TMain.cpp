@@ -153,6 +153,7 @@ void TMain::createComponents()
     Edit = new QPlainTextEdit(Splitter1);
     Edit->setObjectName(u"Edit"_s);
     Edit->setAccessibleName(tr("Skin text"));
+    Edit->setFocus(); // the window opens with the keyboard in the text, before the slots
     Doc.text().setDocumentLayout(new QPlainTextDocumentLayout(&Doc.text()));
     Edit->setDocument(&Doc.text());
     // Its own undo would pass by the document's history, which holds the images too.

@@ -64,13 +64,14 @@ TEST_F(Keyboard, TheWindowsControlsSayWhatTheyAreInTabOrder)
                                   u"AssBackG"_s, u"Edit"_s, u"Status"_s}));
 }
 
-// Tab types a tab in the text, which Ctrl+Tab and Ctrl+Shift+Tab leave.
+// The window opens with the keyboard in the text. Tab types a tab there, which Ctrl+Tab and
+// Ctrl+Shift+Tab leave.
 TEST_F(Keyboard, CtrlTabLeavesTheText)
 {
     imgViewer()->close(); // headless, every window shown takes the keyboard
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
-    edit()->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), edit()) << "where the window opens";
     QTest::keyClick(edit(), Qt::Key_Tab);
     QTest::keyClick(edit(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), findings());
