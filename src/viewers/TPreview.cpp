@@ -67,6 +67,8 @@ void TPreview::createControls()
     auto *row = new QHBoxLayout;
     LevelBox = new QComboBox(content());
     LevelBox->setObjectName(u"LevelBox"_s);
+    // Tab reaches the controls; a click on one leaves the keys with the board.
+    LevelBox->setFocusPolicy(Qt::TabFocus);
     for (const Level &level : Levels)
         LevelBox->addItem(level.title());
     LevelBox->addItem(OpenLevelItem);
@@ -92,6 +94,7 @@ void TPreview::createControls()
     connect(BlendBox, &QSpinBox::valueChanged, this, &TPreview::SetBlendWeight);
     PosesBox = new QCheckBox(u"Poses"_s, content());
     PosesBox->setObjectName(u"PosesBox"_s);
+    PosesBox->setFocusPolicy(Qt::TabFocus);
     connect(PosesBox, &QCheckBox::toggled, this, &TPreview::ShowPoses);
     auto *save = new QToolButton(content());
     save->setObjectName(u"SavePng"_s);
@@ -509,7 +512,9 @@ void TPreview::ChooseLevel(int index)
         showLevel(index);
     else
         OpenLevelClick();
-    PB->setFocus();
+    // Chosen with the keyboard, the list keeps it: its arrows go through the levels.
+    if (!LevelBox->hasFocus())
+        PB->setFocus();
 }
 
 void TPreview::OpenLevelClick()

@@ -156,7 +156,8 @@ TEST_F(Preview, ControlsAndTheBoardSayWhatTheyAre)
 }
 
 // Tab goes round every control and the board. A control keeps the keys that it uses, the
-// arrows of a box among them, and Enter in a box gives them back to the board.
+// arrows of a box or of the level list among them; Enter in a box gives them back to the
+// board, and a click on a control leaves them there.
 TEST_F(Preview, TheKeyboardReachesEveryControl)
 {
     QStringList order = {QApplication::focusWidget()->objectName()};
@@ -187,6 +188,15 @@ TEST_F(Preview, TheKeyboardReachesEveryControl)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), u"PB"_s);
     key(Qt::Key_Right);
     EXPECT_EQ(preview->statusText(), u"Moves: 1"_s);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(preview->windowTitle(), u"Preview - Cross roads"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(preview->windowTitle(), u"Preview - Pillars"_s) << "the list kept the arrows";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::mouseClick(preview->findChild<QWidget *>(u"PosesBox"_s), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"PB"_s) << "a click leaves the keys";
 }
 
 TEST_F(Preview, ZoomsWithCtrlPlusMinusAndTheWheel)
