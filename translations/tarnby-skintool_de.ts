@@ -60,6 +60,18 @@
         <source>Checking ...</source>
         <translation>Wird geprüft ...</translation>
     </message>
+    <message>
+        <source>Line %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Warning: %1</source>
+        <translation>Warnung: %1</translation>
+    </message>
 </context>
 <context>
     <name>ImageImport</name>
@@ -205,6 +217,14 @@
         <source>BG %1 x %2 px</source>
         <translation>Hintergrund %1 x %2 px</translation>
     </message>
+    <message>
+        <source>Background image</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels</source>
+        <translation>%1 x %2 Pixel</translation>
+    </message>
 </context>
 <context>
     <name>TImgViewer</name>
@@ -223,6 +243,26 @@
     <message>
         <source>%1 px</source>
         <translation>%1 px</translation>
+    </message>
+    <message>
+        <source>Tile strip</source>
+        <translation>Kachelstreifen</translation>
+    </message>
+    <message>
+        <source>Ticked, the tile is drawn transparent</source>
+        <translation>Angekreuzt wird die Kachel transparent gezeichnet</translation>
+    </message>
+    <message>
+        <source>Tile %1: %2</source>
+        <translation>Kachel %1: %2</translation>
+    </message>
+    <message>
+        <source>Tile %1</source>
+        <translation>Kachel %1</translation>
+    </message>
+    <message>
+        <source>%1 tiles of %2 pixels, shown at %3x</source>
+        <translation>%1 Kacheln zu %2 Pixeln, in %3facher Größe</translation>
     </message>
 </context>
 <context>
@@ -639,6 +679,14 @@
         <source>No web browser was found to show the help page %1</source>
         <translation>Es wurde kein Webbrowser gefunden, um die Hilfeseite %1 zu zeigen</translation>
     </message>
+    <message>
+        <source>Skin text</source>
+        <translation>Skin-Text</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Befunde</translation>
+    </message>
 </context>
 <context>
     <name>TPreview</name>
@@ -709,6 +757,22 @@
     <message>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>No level</source>
+        <translation>Kein Level</translation>
+    </message>
+    <message>
+        <source>%1. The man stands in column %2, row %3. Moves: %4.</source>
+        <translation>%1. Die Figur steht in Spalte %2, Zeile %3. Züge: %4.</translation>
+    </message>
+    <message>
+        <source>Solved.</source>
+        <translation>Gelöst.</translation>
     </message>
 </context>
 <context>
@@ -796,6 +860,14 @@
     <message>
         <source>Apply builds the walls over the tiles of the last build.</source>
         <translation>Anwenden baut die Wände über die Kacheln des letzten Baus.</translation>
+    </message>
+    <message>
+        <source>Strip</source>
+        <translation>Streifen</translation>
+    </message>
+    <message>
+        <source>A click on a tile picks it for the wall tile chosen above, as its Tile box does</source>
+        <translation>Ein Klick auf eine Kachel wählt sie für die oben gewählte Wandkachel, wie ihr Feld „Kachel“</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,26 @@ const QIcon &FindingsModel::iconOf(SkinFinding::Severity severity) const
     return icon;
 }
 
+// A finding as a screen reader says it: its kind in words, which the eye takes from the
+// colour and the icon.
+QString FindingsModel::spokenText(const SkinFinding &finding, int column)
+{
+    if (column == LineColumn) {
+        return finding.line > 0
+                   ? QCoreApplication::translate("FindingsModel", "Line %1").arg(finding.line)
+                   : QString();
+    }
+    switch (finding.severity) {
+    case SkinFinding::Error:
+        return QCoreApplication::translate("FindingsModel", "Error: %1").arg(finding.message);
+    case SkinFinding::Warning:
+        return QCoreApplication::translate("FindingsModel", "Warning: %1").arg(finding.message);
+    case SkinFinding::Ok:
+        break;
+    }
+    return finding.message; // "Skin is OK" says it all
+}
+
 int FindingsModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
@@ -88,6 +108,8 @@ QVariant FindingsModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         return finding ? colorOf(finding->severity, m_view.palette())
                        : m_view.palette().color(QPalette::PlaceholderText);
+    case Qt::AccessibleTextRole:
+        return finding ? QVariant(spokenText(*finding, index.column())) : QVariant();
     case Qt::ToolTipRole: // a long finding is cut at the list's edge
         return finding && text ? QVariant(finding->message) : QVariant();
     case Qt::DecorationRole:

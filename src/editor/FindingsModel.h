@@ -38,6 +38,8 @@ public:
 
     // The colour of a finding of `severity` on a list with `palette`.
     static QColor colorOf(SkinFinding::Severity severity, const QPalette &palette);
+    // What a screen reader says of `finding` in `column`.
+    static QString spokenText(const SkinFinding &finding, int column);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;

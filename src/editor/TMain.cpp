@@ -131,7 +131,8 @@ void TMain::createComponents()
         box = new QLineEdit(Panel2);
         box->setObjectName(QString::fromLatin1(boxName));
         box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
+        // The keyboard reaches the box, read-only as it is, and its label names it.
+        label->setBuddy(box);
         QPalette info = box->palette();
         info.setColor(QPalette::Base, info.color(QPalette::ToolTipBase));
         info.setColor(QPalette::Text, info.color(QPalette::ToolTipText));
@@ -152,6 +153,8 @@ void TMain::createComponents()
     Splitter1->setChildrenCollapsible(false);
     Edit = new QPlainTextEdit(Splitter1);
     Edit->setObjectName(u"Edit"_s);
+    Edit->setAccessibleName(tr("Skin text"));
+    Edit->setFocus(); // the window opens with the keyboard in the text, before the slots
     Doc.text().setDocumentLayout(new QPlainTextDocumentLayout(&Doc.text()));
     Edit->setDocument(&Doc.text());
     // Its own undo would pass by the document's history, which holds the images too.
@@ -161,6 +164,7 @@ void TMain::createComponents()
     Edit->setLineWrapMode(QPlainTextEdit::NoWrap);
     Status = new FindingsList(Doc, *Edit, Splitter1);
     Status->setObjectName(u"Status"_s);
+    Status->setAccessibleName(tr("Findings"));
     Splitter1->setStretchFactor(0, 1);
     // Room for about eight findings; the text takes the rest.
     Splitter1->setSizes({265, 8 * (Status->fontMetrics().height() + 4) + 2 * Status->frameWidth()});
@@ -171,7 +175,8 @@ void TMain::createComponents()
     statusBar()->setObjectName(u"StatusBar"_s);
     statusBar()->setSizeGripEnabled(true);
 
-    // Ctrl+A assigns the skin image everywhere in the window, also in the text areas.
+    // Ctrl+A assigns the skin image everywhere in the window, also in the text areas; Ctrl+Tab
+    // leaves the text.
     Edit->installEventFilter(this);
     Status->installEventFilter(this);
     setMinimumSize(440, 360);
@@ -391,10 +396,24 @@ void TMain::createMenus()
                                 tr("Remove the background image from the skin"), RemoveBack_m);
     const QList<QList<QToolButton *>> buttons = {{AssSkin, ImbedSkin, ExportSkin},
                                                  {AssBackG, ImbedBackG, ExportBackG, RemoveBackG}};
+    // Tab goes along each row, its box and then its buttons, and on to the text and the
+    // findings.
+    const QList<QLineEdit *> boxes = {SkinFile, BackGFile};
+    QWidget *previous = nullptr;
+    const auto next = [&previous](QWidget *widget) {
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    };
     for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < buttons[row].size(); ++column)
+        next(boxes[row]);
+        for (int column = 0; column < buttons[row].size(); ++column) {
             rows->addWidget(buttons[row][column], row, 2 + column);
+            next(buttons[row][column]);
+        }
     }
+    next(Edit);
+    next(Status);
 }
 
 namespace {
@@ -589,6 +608,16 @@ bool TMain::eventFilter(QObject *watched, QEvent *event)
         if (const auto *menu = qobject_cast<QMenu *>(watched)) {
             // Nothing highlighted yet: the open menu's own topic.
             helpRequested(menu->activeAction() ? menu->activeAction() : menu->menuAction());
+            return true;
+        }
+    }
+    if (watched == Edit && event->type() == QEvent::KeyPress) {
+        // Tab types a tab in the text; Ctrl+Tab leaves it, as in other text areas.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->modifiers() & Qt::ControlModifier) &&
+            (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            focusNextPrevChild(key->key() == Qt::Key_Tab &&
+                               !(key->modifiers() & Qt::ShiftModifier));
             return true;
         }
     }
@@ -1102,6 +1131,14 @@ void TMain::showTileMenu(int tile, const QPoint &at)
 void TMain::ViewClick()
 {
     ShowImages();
+    for (QWidget *viewer :
+         {static_cast<QWidget *>(ImgViewer.get()), static_cast<QWidget *>(BGView.get())}) {
+        if (viewer && viewer->isVisible()) {
+            viewer->raise();
+            viewer->activateWindow();
+            return;
+        }
+    }
 }
 void TMain::AssSkin_mClick()
 {

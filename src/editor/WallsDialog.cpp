@@ -106,6 +106,9 @@ WallsDialog::WallsDialog(SkinDocument &document, UserDialogs &dialogs,
     layout->addLayout(createSources());
 
     m_stripBox->setObjectName(u"Strip"_s);
+    m_stripBox->setAccessibleName(tr("Strip"));
+    m_stripBox->setAccessibleDescription(tr("A click on a tile picks it for the wall tile "
+                                            "chosen above, as its Tile box does"));
     m_stripBox->setCursor(Qt::PointingHandCursor);
     m_stripBox->installEventFilter(this);
     m_stripArea->setWidget(m_stripBox);
@@ -119,7 +122,9 @@ WallsDialog::WallsDialog(SkinDocument &document, UserDialogs &dialogs,
          {std::tuple{0, m_chartBox, tr("The sixteen walls"), u"Chart"_s},
           std::tuple{1, m_boardBox, tr("On a board"), u"Board"_s}}) {
         box->setObjectName(name);
-        results->addWidget(new QLabel(title, this), 0, column);
+        auto *label = new QLabel(title, this);
+        label->setBuddy(box); // which names the picture to a screen reader
+        results->addWidget(label, 0, column);
         results->addWidget(box, 1, column, Qt::AlignLeft | Qt::AlignTop);
     }
     results->setColumnStretch(2, 1);
@@ -148,6 +153,8 @@ WallsDialog::WallsDialog(SkinDocument &document, UserDialogs &dialogs,
         if (kind == SkinDocument::Strip)
             refresh();
     });
+    // The strip, which scrolls with the keys, comes after the sources, as it stands.
+    setTabOrder(findChild<QWidget *>(u"File"_s + letterOf(Sources - 1)), m_stripArea);
     m_sourceButtons[0]->setChecked(true);
     refresh();
 }

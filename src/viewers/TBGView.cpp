@@ -13,6 +13,8 @@ TBGView::TBGView(QWidget *parent)
 {
     setObjectName(u"BGView"_s);
     PB->setObjectName(u"PB"_s);
+    PB->setAccessibleName(tr("Background image"));
+    scrollByKeys();
     resize(229, 291);
 }
 
@@ -21,6 +23,7 @@ void TBGView::ShowBackground(const ::Bitmap &bitmap)
     Image = bitmap.image();
     setWindowTitle(tr("BG %1 x %2 px").arg(bitmap.width()).arg(bitmap.height()));
     PB->setGeometry(0, 0, bitmap.width(), bitmap.height());
+    PB->setAccessibleDescription(tr("%1 x %2 pixels").arg(bitmap.width()).arg(bitmap.height()));
     PB->update();
     showContent(QSize(bitmap.width(), bitmap.height()));
 }

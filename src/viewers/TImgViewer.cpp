@@ -75,7 +75,10 @@ TImgViewer::TImgViewer(SkinDocument &document, QWidget *parent)
     ImgSize->setObjectName(u"ImgSize"_s);
     ImgSize->setGeometry(4, 21, 44, 21);
     ImgSize->setReadOnly(true);
-    ImgSize->setFocusPolicy(Qt::NoFocus);
+    // Read-only, but to be reached and read out like the rest.
+    ImgSize->setFocusPolicy(Qt::TabFocus);
+    Label1->setBuddy(ImgSize);
+    PB->setAccessibleName(tr("Tile strip"));
     ImgSize->setFont(pixelFont(12, true));
     QPalette info = ImgSize->palette();
     info.setColor(QPalette::Base, info.color(QPalette::ToolTipBase));
@@ -96,6 +99,11 @@ TImgViewer::TImgViewer(SkinDocument &document, QWidget *parent)
     }
     auto *cancelDrag = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(cancelDrag, &QShortcut::activated, this, &TImgViewer::endDrag);
+    // What dragging does, for the tile whose box has the keyboard.
+    for (const auto &[key, step] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Right, 1}}) {
+        auto *move = new QShortcut(QKeySequence(Qt::CTRL | key), this);
+        connect(move, &QShortcut::activated, this, [this, step] { moveFocusedTile(step); });
+    }
     content()->installEventFilter(this);
     PB->installEventFilter(this);
     connect(&Doc, &SkinDocument::slotChanged, this, &TImgViewer::followStrip);
@@ -149,14 +157,50 @@ void TImgViewer::ShowStrip(const ::Bitmap &bitmap, int tileCount, const QString 
         box->resize(18, box->sizeHint().height());
         box->setProperty("Tag", i);
         box->setChecked(isTicked(transparent, i));
+        box->setAccessibleDescription(tr("Ticked, the tile is drawn transparent"));
         // Connected only now that its state is set, so building the view tells nobody.
         connect(box, &QCheckBox::clicked, this, [this, box] { BoxClick(box); });
+        // The tile's menu also from the keyboard, with the menu key on its box.
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, this,
+                [this, box, i](QPoint at) { emit tileMenuRequested(i, box->mapToGlobal(at)); });
         box->show();
         Boxes.push_back(box);
     }
+    nameBoxes();
     layOut(sameShape
                ? Layout.zoom
                : StripLayout::fittingZoom(tileCount, TileSide, TranspLbl->width(), roomOnScreen()));
+}
+
+// Each box names its tile and the roles that use it, which the picture shows only to the eye.
+void TImgViewer::nameBoxes()
+{
+    const QStringList &roles = Doc.analysis().tileRoles();
+    for (std::size_t i = 0; i < Boxes.size(); ++i) {
+        const int tile = static_cast<int>(i);
+        Boxes[i]->setAccessibleName(tile < roles.size()
+                                        ? tr("Tile %1: %2").arg(tile).arg(roles[tile])
+                                        : tr("Tile %1").arg(tile));
+    }
+}
+
+void TImgViewer::moveFocusedTile(int step)
+{
+    const auto focused = std::find(Boxes.begin(), Boxes.end(), focusWidget());
+    if (focused == Boxes.end())
+        return;
+    const int from = static_cast<int>(focused - Boxes.begin());
+    const int to = from + step;
+    if (to < 0 || to >= static_cast<int>(Boxes.size()))
+        return;
+    if (const QString why = Doc.MoveTile(from, to); !why.isEmpty()) {
+        emit moveFailed(why);
+        return;
+    }
+    // The strip was shown anew with boxes of its own; the keyboard follows the tile.
+    if (to < static_cast<int>(Boxes.size()))
+        Boxes[static_cast<std::size_t>(to)]->setFocus(Qt::OtherFocusReason);
 }
 
 void TImgViewer::setZoom(int zoom)
@@ -180,6 +224,10 @@ void TImgViewer::layOut(int zoom)
         StripLayout::forTiles(static_cast<int>(Boxes.size()), TileSide, zoom, TranspLbl->width());
     QToolTip::hideText(); // it would name the tile that was under the pointer
     ZoomLbl->setText(u"%1x"_s.arg(Layout.zoom));
+    PB->setAccessibleDescription(tr("%1 tiles of %2 pixels, shown at %3x")
+                                     .arg(Layout.tileCount)
+                                     .arg(TileSide)
+                                     .arg(Layout.zoom));
     PB->setGeometry(Layout.paintBoxIn(content()->width()));
     TranspLbl->move(2, Layout.labelTop);
     for (std::size_t i = 0; i < Boxes.size(); ++i)
@@ -314,6 +362,7 @@ void TImgViewer::setTransparent(const QString &transparent)
 {
     for (std::size_t i = 0; i < Boxes.size(); ++i)
         Boxes[i]->setChecked(isTicked(transparent, static_cast<int>(i)));
+    nameBoxes();
     PB->update();
 }
 

@@ -20,9 +20,10 @@ class SkinDocument;
 // above it, a swatch of its transparent colour and a checkbox under it that shows and sets
 // the tile's transparency in the skin text. A ticked tile is drawn as the game will draw
 // it, its transparent colour left out over a checkerboard. Hovering a tile names the roles
-// that use it. Dragging a tile to another column moves it there, its keys following it. Once
-// shown it follows the document: another strip is shown as it comes, a strip that goes hides
-// the viewer, and the ticks follow the text once it settles.
+// that use it, and so does each box to a screen reader. Dragging a tile to another column
+// moves it there, its keys following it; Ctrl+Left and Ctrl+Right move the tile whose box has
+// the keyboard a column. Once shown it follows the document: another strip is shown as it
+// comes, a strip that goes hides the viewer, and the ticks follow the text once it settles.
 class TImgViewer : public ViewerWindow
 {
     Q_OBJECT
@@ -72,6 +73,8 @@ private:
     void followStrip(int kind);
     void followText();
     void BoxClick(QCheckBox *box);
+    void nameBoxes();
+    void moveFocusedTile(int step);
     void PBPaint(QPainter &painter, const QRect &clip) const;
     void paintTile(QPainter &painter, int tile) const;
     void paintDrag(QPainter &painter) const;

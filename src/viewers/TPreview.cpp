@@ -67,7 +67,8 @@ void TPreview::createControls()
     auto *row = new QHBoxLayout;
     LevelBox = new QComboBox(content());
     LevelBox->setObjectName(u"LevelBox"_s);
-    LevelBox->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches the controls; a click on one leaves the keys with the board.
+    LevelBox->setFocusPolicy(Qt::TabFocus);
     for (const Level &level : Levels)
         LevelBox->addItem(level.title());
     LevelBox->addItem(tr(OpenLevelItem));
@@ -81,29 +82,35 @@ void TPreview::createControls()
     BlendBox->setRange(0, Tarn_Skin::MaxBlendWeight);
     for (QSpinBox *box : {TileSizeBox, BlendBox}) {
         box->setKeyboardTracking(false);
-        box->setFocusPolicy(Qt::ClickFocus);
-        // The keys go back to the board once a number is in.
-        connect(box, &QSpinBox::editingFinished, this, [this] { PB->setFocus(); });
+        // A turn of the wheel over a box leaves the keys with the board.
+        box->setFocusPolicy(Qt::StrongFocus);
+        // The keys go back to the board once a number is in with Enter; Tab goes on.
+        connect(box, &QSpinBox::editingFinished, this, [this, box] {
+            if (box->hasFocus())
+                PB->setFocus();
+        });
     }
     connect(TileSizeBox, &QSpinBox::valueChanged, this, &TPreview::SetTileSize);
     connect(BlendBox, &QSpinBox::valueChanged, this, &TPreview::SetBlendWeight);
     PosesBox = new QCheckBox(tr("Poses"), content());
     PosesBox->setObjectName(u"PosesBox"_s);
-    PosesBox->setFocusPolicy(Qt::NoFocus);
+    PosesBox->setFocusPolicy(Qt::TabFocus);
     connect(PosesBox, &QCheckBox::toggled, this, &TPreview::ShowPoses);
     auto *save = new QToolButton(content());
     save->setObjectName(u"SavePng"_s);
     save->setText(tr(SavePngCaption));
     save->setToolTip(u"%1 (%2)"_s.arg(
         tr(SavePngCaption), QKeySequence(Qt::CTRL | Qt::Key_E).toString(QKeySequence::NativeText)));
-    save->setFocusPolicy(Qt::NoFocus);
     connect(save, &QToolButton::clicked, this, &TPreview::SavePngClick);
-    row->addWidget(new QLabel(tr("Level"), content()));
-    row->addWidget(LevelBox, 1);
-    row->addWidget(new QLabel(tr("Tile size"), content()));
-    row->addWidget(TileSizeBox);
-    row->addWidget(new QLabel(tr("Blend"), content()));
-    row->addWidget(BlendBox);
+    // The labels name their boxes to screen readers too.
+    const auto labelled = [&](QLabel *label, QWidget *box, int stretch) {
+        label->setBuddy(box);
+        row->addWidget(label);
+        row->addWidget(box, stretch);
+    };
+    labelled(new QLabel(tr("Level"), content()), LevelBox, 1);
+    labelled(new QLabel(tr("Tile size"), content()), TileSizeBox, 0);
+    labelled(new QLabel(tr("Blend"), content()), BlendBox, 0);
     row->addWidget(PosesBox);
     row->addWidget(save);
     layout->addLayout(row);
@@ -112,6 +119,7 @@ void TPreview::createControls()
                       [this](QPainter &p, const QRect &) { p.drawImage(QPoint(0, 0), Picture); });
     PB->setObjectName(u"PB"_s);
     PB->setFocusPolicy(Qt::StrongFocus);
+    PB->setAccessibleName(tr("Board"));
     PB->installEventFilter(this);
     content()->installEventFilter(this);
     // A board larger than the screen scrolls in here; the controls and the messages stay.
@@ -133,62 +141,65 @@ void TPreview::createControls()
     layout->addStretch(1);
 }
 
+// The keys that play act on the board, so that a box or the level list that has the keyboard
+// keeps its arrows; zooming and saving act anywhere in the window.
 void TPreview::createShortcuts()
 {
     struct Key
     {
         QKeySequence keys;
+        bool onBoard;
         std::function<void()> command;
     };
     const Key keys[] = {
-        {Qt::Key_Up,
+        {Qt::Key_Up, true,
          [this] {
              Move(Tarn_Skin::Up);
          }},
-        {Qt::Key_Right,
+        {Qt::Key_Right, true,
          [this] {
              Move(Tarn_Skin::Right);
          }},
-        {Qt::Key_Down,
+        {Qt::Key_Down, true,
          [this] {
              Move(Tarn_Skin::Down);
          }},
-        {Qt::Key_Left,
+        {Qt::Key_Left, true,
          [this] {
              Move(Tarn_Skin::Left);
          }},
-        {Qt::Key_Z,
+        {Qt::Key_Z, true,
          [this] {
              UndoMove();
          }},
-        {Qt::Key_Backspace,
+        {Qt::Key_Backspace, true,
          [this] {
              UndoMove();
          }},
-        {Qt::Key_Escape,
+        {Qt::Key_Escape, true,
          [this] {
              Restart();
          }},
-        {QKeySequence::ZoomIn,
+        {QKeySequence::ZoomIn, false,
          [this] {
              ZoomBy(1);
          }},
-        {Qt::CTRL | Qt::Key_Equal,
+        {Qt::CTRL | Qt::Key_Equal, false,
          [this] {
              ZoomBy(1);
          }},
-        {QKeySequence::ZoomOut,
+        {QKeySequence::ZoomOut, false,
          [this] {
              ZoomBy(-1);
          }},
-        {Qt::CTRL | Qt::Key_E,
+        {Qt::CTRL | Qt::Key_E, false,
          [this] {
              SavePngClick();
          }},
     };
     for (const Key &key : keys) {
-        auto *shortcut = new QShortcut(key.keys, this);
-        shortcut->setContext(Qt::WindowShortcut);
+        auto *shortcut = new QShortcut(key.keys, key.onBoard ? static_cast<QWidget *>(PB) : this);
+        shortcut->setContext(key.onBoard ? Qt::WidgetShortcut : Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, key.command);
     }
 }
@@ -353,6 +364,7 @@ void TPreview::updateStatus()
             status += u"    "_s + tr("Solved");
     }
     Status->setText(status);
+    PB->setAccessibleDescription(boardDescription());
     QStringList messages;
     if (!LevelsError.isEmpty())
         messages.append(LevelsError);
@@ -361,6 +373,23 @@ void TPreview::updateStatus()
     messages += SkinMessages;
     Messages->setText(messages.join(u'\n'));
     Messages->setVisible(!messages.isEmpty());
+}
+
+// What a screen reader says of the board, since it can't see the picture: the level, where
+// the man stands and how the play goes.
+QString TPreview::boardDescription() const
+{
+    if (!Play)
+        return tr("No level");
+    const QPoint man = Play->man();
+    QString text = tr("%1. The man stands in column %2, row %3. Moves: %4.")
+                       .arg(Play->level().title())
+                       .arg(man.x() + 1)
+                       .arg(man.y() + 1)
+                       .arg(Play->moveCount());
+    if (Play->isSolved())
+        text += u' ' + tr("Solved.");
+    return text;
 }
 
 QString TPreview::statusText() const
@@ -411,10 +440,19 @@ void TPreview::redrawAround(QPoint before)
 {
     if (!skinDrawable() || Picture.isNull()) {
         redraw();
-        return;
+    } else {
+        PB->update(BoardPainter::repaintMove(Picture, *Skin, *Play, before));
+        updateStatus();
     }
-    PB->update(BoardPainter::repaintMove(Picture, *Skin, *Play, before));
-    updateStatus();
+    keepManInView();
+}
+
+// On a board larger than the window the view follows the man, who is played with the keys.
+void TPreview::keepManInView()
+{
+    const int side = tileSize();
+    const QPoint centre = Play->man() * side + QPoint(side / 2, side / 2);
+    BoardArea->ensureVisible(centre.x(), centre.y(), side, side);
 }
 
 void TPreview::Restart()
@@ -422,6 +460,7 @@ void TPreview::Restart()
     if (Play) {
         Play->restart();
         redraw();
+        keepManInView();
     }
 }
 
@@ -474,7 +513,9 @@ void TPreview::ChooseLevel(int index)
         showLevel(index);
     else
         OpenLevelClick();
-    PB->setFocus();
+    // Chosen with the keyboard, the list keeps it: its arrows go through the levels.
+    if (!LevelBox->hasFocus())
+        PB->setFocus();
 }
 
 void TPreview::OpenLevelClick()

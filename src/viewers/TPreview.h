@@ -102,9 +102,11 @@ private:
     void rebuildExtras();
     void redraw();
     void redrawAround(QPoint before);
+    void keepManInView();
     void zoomAt(int steps, QPoint onBoard);
     void showLevel(int index);
     void updateStatus();
+    QString boardDescription() const;
     void updateLayout();
     bool skinDrawable() const;
 

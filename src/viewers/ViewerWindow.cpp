@@ -65,14 +65,23 @@ ViewerWindow::ViewerWindow(const QString &caption, QWidget *parent, double place
     setWindowTitle(caption);
     // A tool window is seldom the active one: its tooltips show while the editor is.
     setAttribute(Qt::WA_AlwaysShowToolTips);
+    // A viewer that comes with a skin leaves the keyboard to the editor; asked for, it takes it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setWidget(m_content);
     // Not the scroll area's own least size, which would leave a band around a small picture.
     m_scroll->setMinimumSize(1, 1);
+    // Tab passes it by: a control that takes the keyboard is scrolled into view.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_scroll);
+}
+
+void ViewerWindow::scrollByKeys()
+{
+    m_scroll->setFocusPolicy(Qt::StrongFocus);
 }
 
 void ViewerWindow::showContent(QSize size)

@@ -42,6 +42,9 @@ protected:
     // Scrolls the content so that its point `onContent` is at `inView` of the view.
     void scrollContent(QPoint onContent, QPoint inView);
 
+    // For a viewer without controls: the keys scroll its view, which Tab then reaches.
+    void scrollByKeys();
+
     // The largest client area that fits on the screen.
     QSize roomOnScreen() const;
 

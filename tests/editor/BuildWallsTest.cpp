@@ -5,6 +5,7 @@
 #include "model/Tarn_Skin.h"
 #include "support/WaitFor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
@@ -305,4 +306,51 @@ TEST_F(BuildWalls, HelpOpensItsTopic)
     qunsetenv("BROWSER");
     const QStringList page{browser, u"file://"_s + exeDir.filePath(u"help/skin-build-walls.htm"_s)};
     EXPECT_EQ(started, (QList<QStringList>{page}));
+}
+
+// Every control says what it is, and Tab reaches them in reading order: each wall tile's
+// button, number and file, the strip, and the dialog's buttons.
+TEST_F(BuildWalls, ControlsSayWhatTheyAreInReadingOrder)
+{
+    openWood();
+    WallsDialog dialog(
+        main->document(), dialogs, [] {}, main.get());
+    dialog.show();
+    const struct
+    {
+        const char *widget;
+        QAccessible::Role role;
+        QString name;
+    } expected[] = {
+        {"SourceB", QAccessible::CheckBox, u"B: above and below\ntile 0"_s},
+        {"TileB", QAccessible::SpinBox, u"Tile of B"_s},
+        {"Strip", QAccessible::Graphic, u"Strip"_s},
+        {"Chart", QAccessible::Graphic, u"The sixteen walls"_s},
+        {"Board", QAccessible::Graphic, u"On a board"_s},
+    };
+    for (const auto &[widget, role, name] : expected) {
+        SCOPED_TRACE(widget);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(
+            dialog.findChild<QWidget *>(QString::fromLatin1(widget)));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), role);
+        EXPECT_EQ(face->text(QAccessible::Name), name);
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(dialog.findChild<QWidget *>(u"FileC"_s))
+                  ->text(QAccessible::Description),
+              u"Take the tile of C from an image file"_s);
+
+    QStringList order;
+    for (QWidget *widget = dialog.nextInFocusChain(); widget != &dialog;
+         widget = widget->nextInFocusChain()) {
+        if (widget->isEnabled() && widget->isVisible() && (widget->focusPolicy() & Qt::TabFocus) &&
+            !widget->parentWidget()->inherits("QAbstractSpinBox"))
+            order.append(widget->objectName().isEmpty()
+                             ? QString::fromLatin1(widget->metaObject()->className())
+                             : widget->objectName());
+    }
+    EXPECT_EQ(order, (QStringList{u"SourceA"_s, u"TileA"_s, u"FileA"_s, u"SourceB"_s, u"TileB"_s,
+                                  u"FileB"_s, u"SourceC"_s, u"TileC"_s, u"FileC"_s, u"SourceD"_s,
+                                  u"TileD"_s, u"FileD"_s, u"QScrollArea"_s, u"Apply"_s,
+                                  u"QPushButton"_s, u"QPushButton"_s}));
 }

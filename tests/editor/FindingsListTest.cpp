@@ -1,6 +1,7 @@
 #include "EditorFixture.h"
 #include "editor/SkinHighlighter.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QTest>
 #include <QTextBlock>
@@ -95,6 +96,34 @@ TEST_F(Findings, ShowTheLintAfterTheModelAndTheLongLines)
     EXPECT_EQ(rows(),
               (QStringList{u"1: Pack is missing"_s, u"3: Line 3 is longer than 99 characters"_s,
                            u"4: Pak: unknown key; did you mean Pack?"_s}));
+}
+
+// A screen reader hears each finding's kind, which the eye takes from its colour and icon.
+TEST_F(Findings, SayTheirKindInWords)
+{
+    const auto spoken = [this] {
+        findings()->doItemsLayout(); // as its first paint would
+        QAccessibleTableInterface *table =
+            QAccessible::queryAccessibleInterface(findings())->tableInterface();
+        QStringList rows;
+        for (int row = 0; row < table->rowCount(); ++row)
+            rows.append(table->cellAt(row, 0)->text(QAccessible::Name) + u" | "_s +
+                        table->cellAt(row, 1)->text(QAccessible::Name));
+        return rows;
+    };
+    open(validSkinText());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(findings())->text(QAccessible::Name),
+              u"Findings"_s);
+    EXPECT_EQ(spoken(), QStringList{u" | Skin is OK"_s});
+    typeAtEndOfLine(2, u"  ; "_s + QString(100, u'x'));
+    EXPECT_EQ(spoken(), QStringList{u" | Checking ..."_s});
+    trigger("Validate1");
+    const QString comment = u"; "_s + QString(100, u'x');
+    EXPECT_EQ(spoken(),
+              (QStringList{u"Line 2 | Error: Value of Floor is out of range"_s,
+                           u"Line 2 | Warning: Line 2 is longer than 99 characters"_s,
+                           u"Line 2 | Warning: Floor: \"%1\" is read as part of the value, not as "
+                           "a comment"_s.arg(comment)}));
 }
 
 TEST_F(Findings, ActivatingOneSelectsItsKeyOnItsLine)

@@ -8,6 +8,7 @@
 #include "support/WaitFor.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,9 +99,8 @@ protected:
             .convertToFormat(QImage::Format_RGB32);
     }
 
-    // Right-clicks the strip at `at` and picks the entry of its context menu that reads
-    // `caption`.
-    void fromContextMenu(QPoint at, const QString &caption)
+    // Opens a context menu with `open` and picks its entry that reads `caption`.
+    void fromMenu(const QString &caption, const std::function<void()> &open)
     {
         bool picked = false;
         QTimer::singleShot(0, [&] {
@@ -118,9 +118,18 @@ protected:
             }
             menu->close();
         });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, at, strip()->mapToGlobal(at));
-        QApplication::sendEvent(strip(), &event);
+        open();
         EXPECT_TRUE(picked) << caption.toStdString();
+    }
+
+    // Right-clicks the strip at `at` and picks the entry of its context menu that reads
+    // `caption`.
+    void fromContextMenu(QPoint at, const QString &caption)
+    {
+        fromMenu(caption, [&] {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, at, strip()->mapToGlobal(at));
+            QApplication::sendEvent(strip(), &event);
+        });
     }
 
     void drag(int from, int to)
@@ -213,6 +222,36 @@ TEST_F(StripEdit, ADragThatEndsInPlaceMovesNothing)
     QTest::mouseRelease(strip(), Qt::LeftButton, {}, tileCentre(6));
     EXPECT_EQ(text(), textOf(woodText()));
     EXPECT_EQ(main->document().undoStack().count(), 0);
+}
+
+// With the keyboard alone: the box that has it moves its tile with Ctrl and an arrow, as far
+// as the strip's ends, and the menu key opens the tile's menu.
+TEST_F(StripEdit, TheKeyboardMovesATileAndOpensItsMenu)
+{
+    imgViewer()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(imgViewer()));
+    imgViewer()->boxes()[2]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(text(), editedText({{"Pack=", "Pack=3"}, {"Pack_Goal", "Pack_Goal=2"}}));
+    EXPECT_EQ(QApplication::focusWidget(), imgViewer()->boxes()[3]) << "the keyboard follows";
+    EXPECT_EQ(imgViewer()->boxes()[3]->accessibleName(), u"Tile 3: Pack"_s);
+
+    imgViewer()->boxes()[0]->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(main->document().undoStack().count(), 1) << "no tile before the first";
+    EXPECT_EQ(dialogs.takeMessages(), QStringList());
+
+    QWidget *last = imgViewer()->boxes()[Tiles - 1];
+    last->setFocus();
+    fromMenu(u"Delete tile %1"_s.arg(Tiles - 1), [&] {
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, last->rect().center(),
+                                last->mapToGlobal(last->rect().center()));
+        QApplication::sendEvent(last, &event);
+    });
+    EXPECT_EQ(text(), editedText({{"Pack=", "Pack=3"},
+                                  {"Pack_Goal", "Pack_Goal=2"},
+                                  {"Transparent", "Transparent=0000100000000000000"}}));
+    EXPECT_EQ(imgViewer()->boxes().size(), std::size_t{Tiles - 1});
 }
 
 // The context menu acts on the tile it was opened on, and behind the last tile inserts there.

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QScreen>
@@ -109,6 +111,92 @@ TEST_F(Preview, KeysPlayTheLevel)
     key(Qt::Key_Escape);
     EXPECT_EQ(preview->board()->man(), ManStart);
     EXPECT_EQ(preview->statusText(), u"Moves: 0"_s);
+}
+
+// To a screen reader every control says what it is by its label, and the board describes
+// the play that the picture shows.
+TEST_F(Preview, ControlsAndTheBoardSayWhatTheyAre)
+{
+    // The text of the label that names a control to a screen reader.
+    const auto labelOf = [](QAccessibleInterface *face) {
+        const auto labels = face->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    };
+    const struct
+    {
+        const char *widget;
+        QAccessible::Role role;
+        QString name;
+        QString label;
+    } expected[] = {
+        {"LevelBox", QAccessible::ComboBox, u"First push"_s, u"Level"_s},
+        {"TileSizeBox", QAccessible::SpinBox, u"Tile size"_s, u"Tile size"_s},
+        {"BlendBox", QAccessible::SpinBox, u"Blend"_s, u"Blend"_s},
+        {"PosesBox", QAccessible::CheckBox, u"Poses"_s, {}},
+        {"SavePng", QAccessible::Button, u"Save preview as PNG ..."_s, {}},
+        {"PB", QAccessible::Graphic, u"Board"_s, {}},
+    };
+    for (const auto &[widget, role, name, label] : expected) {
+        SCOPED_TRACE(widget);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(
+            preview->findChild<QWidget *>(QString::fromLatin1(widget)));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->role(), role);
+        EXPECT_EQ(face->text(QAccessible::Name), name);
+        EXPECT_EQ(labelOf(face), label);
+    }
+    QAccessibleInterface *board =
+        QAccessible::queryAccessibleInterface(preview->findChild<QWidget *>(u"PB"_s));
+    EXPECT_EQ(board->text(QAccessible::Description),
+              u"First push. The man stands in column 3, row 3. Moves: 0."_s);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    EXPECT_EQ(board->text(QAccessible::Description),
+              u"First push. The man stands in column 5, row 3. Moves: 2. Solved."_s);
+}
+
+// Tab goes round every control and the board. A control keeps the keys that it uses, the
+// arrows of a box or of the level list among them; Enter in a box gives them back to the
+// board, and a click on a control leaves them there.
+TEST_F(Preview, TheKeyboardReachesEveryControl)
+{
+    QStringList order = {QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.append(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(order, (QStringList{u"PB"_s, u"LevelBox"_s, u"TileSizeBox"_s, u"BlendBox"_s,
+                                  u"PosesBox"_s, u"SavePng"_s, u"PB"_s}));
+
+    files = {path(u"board.png"_s)};
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(asked, QStringList{u"save"_s}) << "the button pressed with the space bar";
+    EXPECT_FALSE(QImage(path(u"board.png"_s)).isNull());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_GT(preview->picture().height(), 5 * Side) << "the poses shown";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(preview->picture().height(), 5 * Side);
+
+    auto *tileSize = preview->findChild<QWidget *>(u"TileSizeBox"_s);
+    tileSize->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    EXPECT_EQ(preview->tileSize(), Side + 1);
+    EXPECT_EQ(preview->board()->man(), ManStart) << "the arrow was the box's";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"PB"_s);
+    key(Qt::Key_Right);
+    EXPECT_EQ(preview->statusText(), u"Moves: 1"_s);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(preview->windowTitle(), u"Preview - Cross roads"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(preview->windowTitle(), u"Preview - Pillars"_s) << "the list kept the arrows";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::mouseClick(preview->findChild<QWidget *>(u"PosesBox"_s), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"PB"_s) << "a click leaves the keys";
 }
 
 TEST_F(Preview, ZoomsWithCtrlPlusMinusAndTheWheel)
@@ -298,6 +386,38 @@ TEST_F(Preview, ALargeBoardScrollsAndTheWindowComesBackAfterZooming)
     preview->SetTileSize(TPreview::MinTileSize);
     QCoreApplication::processEvents();
     EXPECT_EQ(preview->pos(), home);
+}
+
+// Played with the keys alone, a board larger than the window scrolls to keep the man in view.
+TEST_F(Preview, TheViewFollowsTheManOnALargeBoard)
+{
+    QByteArray rows = QByteArray(40, '#') + '\n';
+    for (int y = 1; y < 39; ++y)
+        rows += '#' + QByteArray(38, ' ') + "#\n";
+    rows += QByteArray(40, '#') + '\n';
+    rows[41 + 1] = '@';
+    writeFile(path(u"large.txt"_s), rows);
+    ASSERT_TRUE(preview->OpenLevelFile(path(u"large.txt"_s)));
+    preview->SetTileSize(TPreview::MaxTileSize);
+    QCoreApplication::processEvents();
+    auto *area = preview->findChild<QScrollArea *>(u"BoardArea"_s);
+    const auto manInView = [&] {
+        const int side = preview->tileSize();
+        const QRect man(preview->board()->man() * side, QSize(side, side));
+        const QRect shown(area->widget()->mapFrom(area->viewport(), QPoint(0, 0)),
+                          area->viewport()->size());
+        return shown.contains(man);
+    };
+    for (int i = 0; i < 36; ++i)
+        key(Qt::Key_Down);
+    EXPECT_EQ(preview->board()->man(), QPoint(1, 37));
+    EXPECT_TRUE(manInView());
+    for (int i = 0; i < 36; ++i)
+        key(Qt::Key_Right);
+    EXPECT_TRUE(manInView());
+    key(Qt::Key_Escape);
+    EXPECT_EQ(preview->board()->man(), QPoint(1, 1));
+    EXPECT_TRUE(manInView());
 }
 
 TEST_F(Preview, ListsTheSkinsMessagesAndHatchesMissingRoles)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
@@ -535,6 +537,25 @@ TEST(ImgViewer, CtrlWheelZoomsAboutThePointer)
     }
 }
 
+// To a screen reader, the strip says its tiles and zoom, and each box its tile's roles.
+TEST(ImgViewer, BoxesNameTheirTileAndItsRoles)
+{
+    ViewedSkin skin(5, 16);
+    TImgViewer viewer(skin.document);
+    viewer.ShowStrip();
+    viewer.setZoom(2);
+    QStringList names;
+    for (QCheckBox *box : viewer.boxes())
+        names.append(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name));
+    EXPECT_EQ(names, (QStringList{u"Tile 0: Floor, Wall (also Outside)"_s,
+                                  u"Tile 1: "_s + skin.document.analysis().tileRoles()[1],
+                                  u"Tile 2: Pack"_s, u"Tile 3: Pack_Goal"_s, u"Tile 4: unused"_s}));
+    QAccessibleInterface *strip =
+        QAccessible::queryAccessibleInterface(viewer.findChild<QWidget *>(u"PB"_s));
+    EXPECT_EQ(strip->text(QAccessible::Name), u"Tile strip"_s);
+    EXPECT_EQ(strip->text(QAccessible::Description), u"5 tiles of 16 pixels, shown at 2x"_s);
+}
+
 TEST(ImgViewer, HoverNamesTheRolesOfTheTile)
 {
     ViewedSkin skin(5, 16);
@@ -620,9 +641,22 @@ TEST(BGView, SmallAndLargeBackgrounds)
     view.ShowBackground(large);
     QCoreApplication::processEvents();
     EXPECT_TRUE(view.screen()->availableGeometry().contains(view.frameGeometry()));
-    const auto *scroll = view.findChild<QScrollArea *>();
+    auto *scroll = view.findChild<QScrollArea *>();
     EXPECT_TRUE(scroll->horizontalScrollBar()->isVisible());
     EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+
+    // Without a control, the view takes the keyboard and scrolls with the keys; a screen
+    // reader hears what it shows.
+    EXPECT_TRUE(scroll->focusPolicy() & Qt::TabFocus);
+    QTest::keyClick(scroll, Qt::Key_PageDown);
+    QTest::keyClick(scroll, Qt::Key_Right);
+    EXPECT_GT(scroll->verticalScrollBar()->value(), 0);
+    EXPECT_GT(scroll->horizontalScrollBar()->value(), 0);
+    QAccessibleInterface *picture =
+        QAccessible::queryAccessibleInterface(view.findChild<QWidget *>(u"PB"_s));
+    EXPECT_EQ(picture->role(), QAccessible::Graphic);
+    EXPECT_EQ(picture->text(QAccessible::Name), u"Background image"_s);
+    EXPECT_EQ(picture->text(QAccessible::Description), u"1500 x 1000 pixels"_s);
 }
 
 TEST(BGView, ShowsTheBackgroundAtItsSize)
