@@ -687,6 +687,10 @@
         <source>Findings</source>
         <translation>Befunde</translation>
     </message>
+    <message>
+        <source>The strip that the image editor saved is in the skin</source>
+        <translation>Der Streifen, den das Bildbearbeitungsprogramm gespeichert hat, ist im Skin</translation>
+    </message>
 </context>
 <context>
     <name>TPreview</name>

@@ -1021,6 +1021,7 @@ void SkinDocument::stripFileSaved()
     forgetUnreadBlock(image);
     forgetSource(image); // the image editor's file is followed by itself
     changeSlotAndText(Strip, image, withoutImageFile(lines(), image.KeyName), u"Image editor"_s);
+    emit stripEditArrived();
 }
 
 // ---- Analysis

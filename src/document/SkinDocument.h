@@ -226,6 +226,8 @@ public:
     Q_SIGNAL void fileChangedOnDisk();
     // A version of the strip that the image editor saved can't be read.
     Q_SIGNAL void stripEditFailed(const QString &why);
+    // A version of the strip that the image editor saved is the document's strip now.
+    Q_SIGNAL void stripEditArrived();
     // The strip was read again from its file, its tiles that the walls' recipe builds from,
     // or the number of its tiles, changed, and a rebuild would change the skin.
     Q_SIGNAL void wallSourcesChanged();

@@ -100,6 +100,10 @@ TMain::TMain(const Environment &environment)
         statusBar()->showMessage(
             tr("The strip that the image editor saved can't be read: %1").arg(why));
     });
+    // Also replaces the message of a version that could not be read.
+    connect(&Doc, &SkinDocument::stripEditArrived, this, [this] {
+        statusBar()->showMessage(tr("The strip that the image editor saved is in the skin"));
+    });
 }
 
 // The document goes before the window's widgets: the text area lets go of its text first.

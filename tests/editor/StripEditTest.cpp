@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -346,9 +347,19 @@ TEST_F(StripEdit, EachSaveOfTheImageEditorArrives)
     trigger("Undo1");
     EXPECT_EQ(imgViewer()->stripLayout().tileCount, Tiles);
 
+    const QString arrived = u"The strip that the image editor saved is in the skin"_s;
+    EXPECT_EQ(main->statusBar()->currentMessage(), arrived);
+    writeFile(bigger, "no picture");
+    ASSERT_EQ(QProcess::execute(paint, {file, bigger}), 0);
+    ASSERT_TRUE(waitFor([&] {
+        return main->statusBar()->currentMessage().startsWith(
+            u"The strip that the image editor saved can't be read: "_s);
+    }));
+    EXPECT_EQ(imgViewer()->stripLayout().tileCount, Tiles);
     writeFile(bigger, makeStripBmp(Tiles + 1, Side));
     ASSERT_EQ(QProcess::execute(paint, {file, bigger}), 0);
     ASSERT_TRUE(waitFor([&] { return imgViewer()->stripLayout().tileCount == Tiles + 1; }));
+    EXPECT_EQ(main->statusBar()->currentMessage(), arrived) << "the failure's message goes";
 
     dialogs.answers = {UserDialogs::Answer::No};
     trigger("New1");
