@@ -101,12 +101,11 @@ Options optionsOf(const QCommandLineParser &parser)
     return options;
 }
 
-Level levelOf(const Options &options, const QString &programFolder)
+Level levelOf(const Options &options, const QString &dataFolder)
 {
-    const QString path =
-        options.levelFile.isEmpty()
-            ? QDir(programFolder).filePath(QLatin1StringView(LevelFile::SamplesFile))
-            : options.levelFile;
+    const QString path = options.levelFile.isEmpty()
+                             ? QDir(dataFolder).filePath(QLatin1StringView(LevelFile::SamplesFile))
+                             : options.levelFile;
     LevelFile::Result levels = LevelFile::read(path);
     if (!levels.error.isEmpty())
         throw Failure{levels.error};
@@ -193,7 +192,7 @@ void writePicture(const QImage &picture, const Options &options, QIODevice &out)
 
 } // namespace
 
-int SkinRender::run(const QStringList &arguments, const QString &programFolder, QIODevice &out,
+int SkinRender::run(const QStringList &arguments, const QString &dataFolder, QIODevice &out,
                     QIODevice &err)
 {
     CommandLine commandLine(
@@ -221,7 +220,7 @@ int SkinRender::run(const QStringList &arguments, const QString &programFolder, 
     }
     try {
         const Options options = optionsOf(parser);
-        const Level level = levelOf(options, programFolder);
+        const Level level = levelOf(options, dataFolder);
         QByteArray bytes = skinBytes(options.skin);
         // The poses are drawn from a skin as loaded, as the preview window draws them.
         const std::unique_ptr<Tarn_Skin> poseSkin =

@@ -142,17 +142,16 @@ TEST_F(Renderer, SizeShrinksThePictureToFitASquare)
         const QImage full = expected(u"good.skn"_s, level(2), 16, false);
         const QImage thumbnail = written(output);
         EXPECT_EQ(thumbnail.size(), c.picture) << c.size.toStdString();
-        EXPECT_EQ(thumbnail, full.size() == c.picture
-                                 ? full
-                                 : full.scaled(c.picture, Qt::IgnoreAspectRatio,
-                                               Qt::SmoothTransformation))
+        EXPECT_EQ(thumbnail,
+                  full.size() == c.picture
+                      ? full
+                      : full.scaled(c.picture, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
             << c.size.toStdString();
     }
     // The poses shrink with the board, as one picture.
-    const ProgramRun run =
-        render({u"--size"_s, u"64"_s, u"--poses"_s, u"good.skn"_s, u"-o"_s, u"out.png"_s,
-                u"--level"_s, u"lf.txt"_s},
-               dir.path());
+    const ProgramRun run = render({u"--size"_s, u"64"_s, u"--poses"_s, u"good.skn"_s, u"-o"_s,
+                                   u"out.png"_s, u"--level"_s, u"lf.txt"_s},
+                                  dir.path());
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QImage full = expected(u"good.skn"_s, level(1), 16, true);
     EXPECT_EQ(written(path(u"out.png"_s)),
