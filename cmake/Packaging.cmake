@@ -11,11 +11,11 @@ set(CPACK_PACKAGE_DESCRIPTION
     " * tarnby-skintool, the editor: edit a skin as text, assign, embed and\n"
     "   export its tile strip and background, switch the transparency of each\n"
     "   tile, edit the strip's tiles and build the sixteen wall shapes from\n"
-    "   four drawn wall tiles;\n"
-    " * tarnby-skin-check checks whole skin packs from the command line or in CI;\n"
+    "   four drawn wall tiles\n"
+    " * tarnby-skin-check checks whole skin packs from the command line or in CI\n"
     " * tarnby-skin-render draws a skin on a level into a picture, and makes\n"
-    "   the thumbnails of skins that file managers show;\n"
-    " * tarnby-skin-edit builds a skin's walls and edits its tiles from scripts.")
+    "   the thumbnails of skins that file managers show\n"
+    " * tarnby-skin-edit builds a skin's walls and edits its tiles from scripts\n")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
