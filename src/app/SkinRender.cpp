@@ -49,6 +49,7 @@ struct Options
     QString levelFile; // empty: the sample levels
     int levelNumber = 1;
     std::optional<int> tileSize;
+    std::optional<int> fitSize; // the picture shrunk to fit a square of this side
     bool poses = false;
 };
 
@@ -94,16 +95,17 @@ Options optionsOf(const QCommandLineParser &parser)
         options.levelNumber = numberOption(parser, u"level-number"_s, 1, INT_MAX);
     if (parser.isSet(u"tile-size"_s))
         options.tileSize = numberOption(parser, u"tile-size"_s, MinTileSize, MaxTileSize);
+    if (parser.isSet(u"size"_s))
+        options.fitSize = numberOption(parser, u"size"_s, MinTileSize, MaxPictureSide);
     options.poses = parser.isSet(u"poses"_s);
     return options;
 }
 
-Level levelOf(const Options &options, const QString &programFolder)
+Level levelOf(const Options &options, const QString &dataFolder)
 {
-    const QString path =
-        options.levelFile.isEmpty()
-            ? QDir(programFolder).filePath(QLatin1StringView(LevelFile::SamplesFile))
-            : options.levelFile;
+    const QString path = options.levelFile.isEmpty()
+                             ? QDir(dataFolder).filePath(QLatin1StringView(LevelFile::SamplesFile))
+                             : options.levelFile;
     LevelFile::Result levels = LevelFile::read(path);
     if (!levels.error.isEmpty())
         throw Failure{levels.error};
@@ -158,6 +160,17 @@ void checkPictureSize(QSize size)
                           .arg(MaxPictureSide)};
 }
 
+// The picture shrunk, its sides in proportion, until it fits a square of `side` pixels, as
+// file managers ask thumbnails of a size; a smaller one stays as drawn, its pixels sharp.
+QImage fitted(const QImage &picture, std::optional<int> side)
+{
+    if (!side || (picture.width() <= *side && picture.height() <= *side))
+        return picture;
+    // A long thin board keeps a row of pixels.
+    const QSize size = picture.size().scaled(*side, *side, Qt::KeepAspectRatio).expandedTo({1, 1});
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 void writePicture(const QImage &picture, const Options &options, QIODevice &out)
 {
     if (options.output != StandardOutput) {
@@ -179,7 +192,7 @@ void writePicture(const QImage &picture, const Options &options, QIODevice &out)
 
 } // namespace
 
-int SkinRender::run(const QStringList &arguments, const QString &programFolder, QIODevice &out,
+int SkinRender::run(const QStringList &arguments, const QString &dataFolder, QIODevice &out,
                     QIODevice &err)
 {
     CommandLine commandLine(
@@ -193,6 +206,7 @@ int SkinRender::run(const QStringList &arguments, const QString &programFolder, 
         {u"level-number"_s, u"The level of the file, counted from 1 (default: 1)."_s, u"N"_s},
         {u"tile-size"_s, u"The tile size, 16 to 128 pixels (default: the strip's)."_s, u"T"_s},
         {u"poses"_s, u"Draw the man's poses under the board."_s},
+        {u"size"_s, u"Shrink the picture to fit N x N pixels, as a thumbnail."_s, u"N"_s},
         {{u"o"_s, u"output"_s},
          u"The picture file to write, in the format its extension names (PNG without one); "
          "- for standard output."_s,
@@ -206,7 +220,7 @@ int SkinRender::run(const QStringList &arguments, const QString &programFolder, 
     }
     try {
         const Options options = optionsOf(parser);
-        const Level level = levelOf(options, programFolder);
+        const Level level = levelOf(options, dataFolder);
         QByteArray bytes = skinBytes(options.skin);
         // The poses are drawn from a skin as loaded, as the preview window draws them.
         const std::unique_ptr<Tarn_Skin> poseSkin =
@@ -225,7 +239,7 @@ int SkinRender::run(const QStringList &arguments, const QString &programFolder, 
             parts.append(PosePanel::paint(*poseSkin));
             checkPictureSize(PreviewPicture::stackSize(parts));
         }
-        writePicture(PreviewPicture::stack(parts), options, out);
+        writePicture(fitted(PreviewPicture::stack(parts), options.fitSize), options, out);
         // The messages themselves are the checker's to tell.
         return skin->GetMessages().isEmpty() ? Written : Findings;
     } catch (const Failure &failure) {

@@ -18,7 +18,8 @@ public:
     };
 
     // Runs the renderer on the arguments after the program's name; the sample levels are
-    // looked up in `programFolder`. Returns the exit code. Only a failure is told, on `err`.
-    static int run(const QStringList &arguments, const QString &programFolder, QIODevice &out,
+    // looked up in `dataFolder` (ProgramData::Folder). Returns the exit code. Only a failure is
+    // told, on `err`.
+    static int run(const QStringList &arguments, const QString &dataFolder, QIODevice &out,
                    QIODevice &err);
 };

@@ -1,4 +1,5 @@
 #include "app/EditorOptions.h"
+#include "app/ProgramData.h"
 #include "app/WindowSystemStart.h"
 #include "desktop/BrowserLauncher.h"
 #include "desktop/FileAssociation.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 
@@ -26,14 +28,21 @@
 // needed; no About box is made at start: "About ..." makes one of its own when asked.
 static std::unique_ptr<TMain> Main;
 
-// The .skn type, for the user, unless the desktop knows it; the icon beside the program
-// when it is there, as in the build tree, else the installed theme's.
+static const QString AppId = QStringLiteral(TARNBY_APP_ID);
+
+// The icon beside the program, as in the build tree; an installation has it in the theme.
+static QString iconFile(const QString &exeDir)
+{
+    return exeDir + AppId + QStringLiteral(".png");
+}
+
+// The .skn type, for the user, unless a desktop entry opens it already; the icon file
+// when it is there, else the installed theme's.
 static void registerFileType(const QString &exeDir)
 {
-    const QString icon = exeDir + QStringLiteral("tarnby-skintool.png");
-    FileAssociation::RegisterFileType(
-        QApplication::applicationFilePath(),
-        QFileInfo(icon).isFile() ? icon : QStringLiteral("tarnby-skintool"), &StartDetached);
+    const QString icon = iconFile(exeDir);
+    FileAssociation::RegisterFileType(QApplication::applicationFilePath(),
+                                      QFileInfo(icon).isFile() ? icon : AppId, &StartDetached);
 }
 
 static QStringList argumentsOf(int argc, char **argv)
@@ -67,17 +76,21 @@ int main(int argc, char **argv)
     InstallQuietMessageHandler();
     QApplication::setApplicationName(QStringLiteral("Tarnby Skin Tool"));
     QApplication::setApplicationVersion(QLatin1StringView(ProgramVersion));
+    // The desktop matches the window to the installed entry, and its icon, by this name.
+    QApplication::setDesktopFileName(AppId);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new DeferredIconStyle(QApplication::style())); // keeps -style's choice
     const QString exeDir = QApplication::applicationDirPath() + u'/';
-    UiTranslations::install(exeDir);
+    UiTranslations::install(ProgramData::Folder(exeDir));
     try {
         QtDialogs dialogs;
+        QApplication::setWindowIcon(QIcon::fromTheme(AppId, QIcon(iconFile(exeDir))));
         const QString startDir = NativePath::currentFolder();
         // The program's folder is the current one, as on the desktop it was made for.
         QDir::setCurrent(exeDir);
-        Main = std::make_unique<TMain>(TMain::Environment{
-            exeDir, startDir, options.arguments, &dialogs, &StartDetached, &OpenWithDesktop});
+        Main = std::make_unique<TMain>(TMain::Environment{exeDir, ProgramData::Folder(exeDir),
+                                                          startDir, options.arguments, &dialogs,
+                                                          &StartDetached, &OpenWithDesktop});
         QObject::connect(Main.get(), &TMain::closed, &app, &QApplication::quit);
         FirstPaintExit::installIfAsked(*Main->findChild<QPlainTextEdit *>(QStringLiteral("Edit")));
         Main->show();

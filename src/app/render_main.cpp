@@ -1,3 +1,4 @@
+#include "app/ProgramData.h"
 #include "app/SkinRender.h"
 #include "skin/NativePath.h"
 #include "skin/QuietMessages.h"
@@ -36,5 +37,6 @@ int main(int argc, char **argv)
     if (outputOpen)
         out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
     err.open(STDERR_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return SkinRender::run(arguments, QCoreApplication::applicationDirPath(), out, err);
+    return SkinRender::run(arguments, ProgramData::Folder(QCoreApplication::applicationDirPath()),
+                           out, err);
 }

@@ -3,6 +3,7 @@
 #include "desktop/DesktopEntry.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -43,11 +44,7 @@ QString DesktopApplications::findDesktopFile(const QString &desktopId) const
 {
     if (!desktopId.endsWith(".desktop"_L1))
         return {};
-    QStringList folders = {
-        m_environment.value(u"XDG_DATA_HOME"_s, QDir::homePath() + u"/.local/share"_s)};
-    folders += m_environment.value(u"XDG_DATA_DIRS"_s, u"/usr/local/share:/usr/share"_s)
-                   .split(u':', Qt::SkipEmptyParts);
-    for (const QString &folder : folders) {
+    for (const QString &folder : dataFolders()) {
         QString relative = desktopId;
         for (;;) {
             const QString candidate = folder + u"/applications/"_s + relative;
@@ -78,4 +75,33 @@ QStringList DesktopApplications::commandOf(const QString &desktopId, const QStri
 QString DesktopApplications::defaultFor(const QString &mimeType) const
 {
     return query(u"xdg-mime"_s, {u"query"_s, u"default"_s, mimeType});
+}
+
+QStringList DesktopApplications::dataFolders() const
+{
+    QStringList folders = {
+        m_environment.value(u"XDG_DATA_HOME"_s, QDir::homePath() + u"/.local/share"_s)};
+    folders += m_environment.value(u"XDG_DATA_DIRS"_s, u"/usr/local/share:/usr/share"_s)
+                   .split(u':', Qt::SkipEmptyParts);
+    return folders;
+}
+
+QStringList DesktopApplications::handlersOf(const QString &mimeType) const
+{
+    QStringList handlers;
+    for (const QString &folder : dataFolders()) {
+        QDirIterator entries(folder + u"/applications"_s, {u"*.desktop"_s}, QDir::Files,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            QFile file(entries.next());
+            if (!file.open(QIODevice::ReadOnly))
+                continue;
+            const QString text = QString::fromUtf8(file.readAll());
+            const QStringList types =
+                DesktopEntry::ValueOf(text, "MimeType"_L1).split(u';', Qt::SkipEmptyParts);
+            if (types.contains(mimeType) && DesktopEntry::ValueOf(text, "Hidden"_L1) != "true"_L1)
+                handlers.append(file.fileName());
+        }
+    }
+    return handlers;
 }

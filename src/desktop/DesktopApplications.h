@@ -32,6 +32,13 @@ public:
     // The desktop entry of the default application for `mimeType`; empty when none is set.
     QString defaultFor(const QString &mimeType) const;
 
+    // The data folders that desktop entries and MIME types are looked up in: the user's
+    // first, then the system's.
+    QStringList dataFolders() const;
+
+    // The desktop entry files in those folders that open `mimeType`, hidden ones left out.
+    QStringList handlersOf(const QString &mimeType) const;
+
     const QProcessEnvironment &environment() const { return m_environment; }
 
 private:

@@ -119,20 +119,25 @@ QString QuoteExecArgument(const QString &argument)
     return quoted.replace(u"\\"_s, u"\\\\"_s);
 }
 
-QString ExecOf(const QString &desktopFile)
+QString ValueOf(const QString &desktopFile, QLatin1StringView key)
 {
     bool inEntry = false;
     for (const QString &rawLine : desktopFile.split(u'\n')) {
         const QString line = rawLine.trimmed();
         if (line.startsWith(u'['))
             inEntry = line == "[Desktop Entry]"_L1;
-        else if (inEntry && line.startsWith("Exec"_L1)) {
+        else if (inEntry && line.startsWith(key)) {
             const qsizetype equals = line.indexOf(u'=');
-            if (equals > 0 && line.first(equals).trimmed() == "Exec"_L1)
+            if (equals > 0 && line.first(equals).trimmed() == key)
                 return line.sliced(equals + 1).trimmed();
         }
     }
     return {};
+}
+
+QString ExecOf(const QString &desktopFile)
+{
+    return ValueOf(desktopFile, "Exec"_L1);
 }
 
 } // namespace DesktopEntry

@@ -16,6 +16,9 @@ QStringList ExpandExec(const QString &exec, const QString &url);
 // stays one argument as it is.
 QString QuoteExecArgument(const QString &argument);
 
+// The value of `key` in the [Desktop Entry] group of the file's text; empty when none.
+QString ValueOf(const QString &desktopFile, QLatin1StringView key);
+
 // The Exec value of the [Desktop Entry] group of the file's text; empty when none.
 QString ExecOf(const QString &desktopFile);
 

@@ -1,5 +1,6 @@
 #include "desktop/FileAssociation.h"
 
+#include "desktop/DesktopApplications.h"
 #include "desktop/DesktopEntry.h"
 #include "skin/AtomicWrite.h"
 
@@ -10,14 +11,16 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace FileAssociation {
 
 namespace {
 
-const QString MimePackage = u"mime/packages/tarnby-skinfile.xml"_s;
-const QString DesktopFile = u"applications/tarnby-skintool.desktop"_s;
+// Not TARNBY_APP_ID: the installed entry's name.
+const QString UserDesktopFile = u"applications/tarnby-skintool.desktop"_s;
 
 QByteArray readResource(const QString &name)
 {
@@ -35,19 +38,25 @@ bool writeFile(const QString &path, const QByteArray &content)
 
 } // namespace
 
-// The files that an installation puts under share/, with this program's own path and
-// icon in the desktop entry.
-QList<Entry> DesktopFiles(const QString &exePath, const QString &icon)
+Entry MimePackage()
 {
-    QList<QByteArray> entry = readResource(u":/association/tarnby-skintool.desktop"_s).split('\n');
+    return {u"mime/packages/tarnby-skinfile.xml"_s,
+            readResource(u":/association/tarnby-skinfile.xml"_s)};
+}
+
+// The entry that an installation puts under share/, with this program's own path and icon.
+Entry UserDesktopEntry(const QString &exePath, const QString &icon)
+{
+    QList<QByteArray> entry =
+        readResource(u":/association/"_s + QLatin1StringView(TARNBY_APP_ID) + u".desktop"_s)
+            .split('\n');
     for (QByteArray &line : entry) {
         if (line.startsWith("Exec="))
             line = "Exec=" + DesktopEntry::QuoteExecArgument(exePath).toUtf8() + " %f";
         else if (line.startsWith("Icon="))
             line = "Icon=" + icon.toUtf8();
     }
-    return {{MimePackage, readResource(u":/association/tarnby-skinfile.xml"_s)},
-            {DesktopFile, entry.join('\n')}};
+    return {UserDesktopFile, entry.join('\n')};
 }
 
 QList<Entry> RegistryKeys(const QString &exePath)
@@ -68,22 +77,28 @@ bool IsRegistered()
 #endif
 }
 
-void RegisterForUser(bool registered, const QString &dataHome, const QString &exePath,
+void RegisterForUser(Known known, const QString &dataHome, const QString &exePath,
                      const QString &icon, const ProgramStarter &start)
 {
-    if (registered)
+    if (known.handler)
         return;
-    for (const Entry &entry : DesktopFiles(exePath, icon)) {
+    QList<Entry> files{UserDesktopEntry(exePath, icon)};
+    if (!known.type)
+        files.prepend(MimePackage());
+    for (const Entry &entry : files) {
         if (!writeFile(dataHome + u'/' + entry.name, entry.content))
             return;
     }
+    // Each database that a file went to, by the folder that the file's name starts with.
     const QList<std::pair<QString, QString>> refresh = {
-        {u"update-mime-database"_s, dataHome + u"/mime"_s},
-        {u"update-desktop-database"_s, dataHome + u"/applications"_s}};
-    for (const auto &[tool, folder] : refresh) {
+        {u"mime"_s, u"update-mime-database"_s}, {u"applications"_s, u"update-desktop-database"_s}};
+    for (const auto &[folder, tool] : refresh) {
+        const bool written = std::any_of(files.cbegin(), files.cend(), [&](const Entry &entry) {
+            return entry.name.startsWith(folder + u'/');
+        });
         const QString program = QStandardPaths::findExecutable(tool);
-        if (!program.isEmpty())
-            start(program, {folder});
+        if (written && !program.isEmpty())
+            start(program, {dataHome + u'/' + folder});
     }
 }
 
@@ -99,10 +114,9 @@ void RegisterFileType(const QString &exePath, const QString &icon, const Program
     Q_UNUSED(icon);
     Q_UNUSED(start);
 #else
-    const QString dataHome = qEnvironmentVariableIsEmpty("XDG_DATA_HOME")
-                                 ? QDir::homePath() + u"/.local/share"_s
-                                 : qEnvironmentVariable("XDG_DATA_HOME");
-    RegisterForUser(IsRegistered(), dataHome, exePath, icon, start);
+    const DesktopApplications desktop;
+    const Known known{IsRegistered(), !desktop.handlersOf(MimeType).isEmpty()};
+    RegisterForUser(known, desktop.dataFolders().first(), exePath, icon, start);
 #endif
 }
 

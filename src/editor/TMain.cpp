@@ -745,7 +745,7 @@ void TMain::NewfromTemplate1Click()
 {
     if (!QuerySave())
         return;
-    if (const QString why = Doc.NewFromTemplate(Env.exeDir + u"Template.skn"_s); !why.isEmpty()) {
+    if (const QString why = Doc.NewFromTemplate(Env.dataDir + u"Template.skn"_s); !why.isEmpty()) {
         error(why);
         return;
     }
@@ -896,7 +896,7 @@ void TMain::ValidateSkin()
 void TMain::PreviewClick()
 {
     if (!Preview) {
-        Preview = new TPreview(Doc, Env.exeDir,
+        Preview = new TPreview(Doc, Env.dataDir,
                                PreviewDialogs::make(
                                    Dialogs, [this] { return dialogFolder(); },
                                    [this] { ShowHelpItem(HelpContexts::Preview); }),
@@ -1275,11 +1275,11 @@ void TMain::ApplicationEvents1Help(quint16 command, qint32 data, bool &callHelp)
 
 void TMain::ShowHelpItem(qint32 item)
 {
-    const QString page = HelpRouting::HelpPage(Env.exeDir, item);
+    const QString page = HelpRouting::HelpPage(Env.dataDir, item);
     if (!QFileInfo(page).isFile())
         error(tr("The help page %1 is missing: the help was not installed with the program")
                   .arg(QDir::toNativeSeparators(page)));
-    else if (!openUrl(HelpRouting::HelpUrl(Env.exeDir, item)))
+    else if (!openUrl(HelpRouting::HelpUrl(Env.dataDir, item)))
         error(tr("No web browser was found to show the help page %1")
                   .arg(QDir::toNativeSeparators(page)));
 }

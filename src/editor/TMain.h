@@ -37,6 +37,7 @@ public:
     struct Environment
     {
         QString exeDir;        // the program's folder, ending in "/"
+        QString dataDir;       // its help, template and levels, ending in "/"
         QString startDir;      // the current folder the program was started from
         QStringList arguments; // the command line after the program's path
         UserDialogs *dialogs;

@@ -24,18 +24,18 @@ bool installFrom(const QString &folder, const QString &name, const QLocale &loca
 
 } // namespace
 
-QString folder(const QString &exeDir)
+QString folder(const QString &dataDir)
 {
-    return exeDir + u"translations/"_s;
+    return dataDir + u"translations/"_s;
 }
 
-QString install(const QString &exeDir, const QStringList &languages)
+QString install(const QString &dataDir, const QStringList &languages)
 {
     for (const QString &language : languages) {
         const QLocale locale(language);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return {};
-        if (installFrom(folder(exeDir), u"tarnby-skintool"_s, locale)) {
+        if (installFrom(folder(dataDir), u"tarnby-skintool"_s, locale)) {
             // Without Debian's Qt translations the standard buttons stay English.
             installFrom(QLibraryInfo::path(QLibraryInfo::TranslationsPath), u"qtbase"_s, locale);
             return language;

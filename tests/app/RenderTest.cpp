@@ -112,6 +112,52 @@ TEST_F(Renderer, WritesWhatThePreviewDraws)
     }
 }
 
+// A thumbnailer's call: the picture shrunk to fit the square, its sides in proportion, or
+// left as drawn when it fits already; the output named without an extension is a PNG.
+TEST_F(Renderer, SizeShrinksThePictureToFitASquare)
+{
+    struct Case
+    {
+        QString size;
+        bool poses;
+        QSize picture;
+    };
+    // Level 2 is 5 x 3 squares of 16 pixels: 80 x 48; the poses add rows below.
+    const Case cases[] = {
+        {u"40"_s, false, {40, 24}},
+        {u"80"_s, false, {80, 48}},
+        {u"256"_s, false, {80, 48}},
+        {u"16"_s, false, {16, 9}},
+    };
+    for (const Case &c : cases) {
+        const QString output = path(u"thumbnail"_s);
+        QFile::remove(output);
+        const ProgramRun run = render({u"--size"_s, c.size, u"good.skn"_s, u"-o"_s, output,
+                                       u"--level"_s, u"lf.txt"_s, u"--level-number"_s, u"2"_s},
+                                      dir.path());
+        EXPECT_EQ(run.exitCode, 0) << c.size.toStdString();
+        EXPECT_EQ(run.err, QString());
+        EXPECT_EQ(run.out, QString());
+        EXPECT_EQ(QImageReader(output).format(), "png");
+        const QImage full = expected(u"good.skn"_s, level(2), 16, false);
+        const QImage thumbnail = written(output);
+        EXPECT_EQ(thumbnail.size(), c.picture) << c.size.toStdString();
+        EXPECT_EQ(thumbnail,
+                  full.size() == c.picture
+                      ? full
+                      : full.scaled(c.picture, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+            << c.size.toStdString();
+    }
+    // The poses shrink with the board, as one picture.
+    const ProgramRun run = render({u"--size"_s, u"64"_s, u"--poses"_s, u"good.skn"_s, u"-o"_s,
+                                   u"out.png"_s, u"--level"_s, u"lf.txt"_s},
+                                  dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QImage full = expected(u"good.skn"_s, level(1), 16, true);
+    EXPECT_EQ(written(path(u"out.png"_s)),
+              full.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
 TEST_F(Renderer, DrawsTheFirstSampleLevelWithoutALevelFile)
 {
     const ProgramRun run = render({u"good.skn"_s, u"--output"_s, u"out.png"_s}, dir.path());
@@ -163,6 +209,8 @@ TEST_F(Renderer, RefusesWhatItCantDrawOrWriteAndWritesNothing)
          u"tarnby-skin-render: cannot write folder/nodir/out.png: "_s},
         {{u"good.skn"_s, u"--tile-size"_s, u"15"_s, u"-o"_s, u"out.png"_s},
          usageError(u"--tile-size must be a number from 16 to 128"_s)},
+        {{u"good.skn"_s, u"--size"_s, u"8"_s, u"-o"_s, u"out.png"_s},
+         usageError(u"--size must be a number from 16 to 16384"_s)},
         {{u"good.skn"_s, u"--level-number"_s, u"0"_s, u"-o"_s, u"out.png"_s},
          usageError(u"--level-number must be a number from 1 to 2147483647"_s)},
         {{u"good.skn"_s}, usageError(u"give the output file with -o OUT.png"_s)},

@@ -49,6 +49,7 @@ int main(int argc, char **argv)
     const QString skin = QString::fromLocal8Bit(argv[1]);
     const QString folder = QFileInfo(skin).path();
     TMain main(TMain::Environment{folder + u'/',
+                                  folder + u'/',
                                   folder,
                                   {skin},
                                   &dialogs,

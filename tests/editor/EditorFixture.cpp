@@ -33,16 +33,16 @@ EditorFixture::~EditorFixture()
 void EditorFixture::start(const QStringList &arguments)
 {
     stop();
-    main = std::make_unique<TMain>(
-        TMain::Environment{exeDir.path() + u'/', docs.path(), arguments, &dialogs,
-                           [this](const QString &program, const QStringList &arguments) {
-                               started.append(QStringList{program} + arguments);
-                               return true;
-                           },
-                           [this](const QString &url) {
-                               openedWithDesktop.append(url);
-                               return false;
-                           }});
+    main = std::make_unique<TMain>(TMain::Environment{
+        exeDir.path() + u'/', exeDir.path() + u'/', docs.path(), arguments, &dialogs,
+        [this](const QString &program, const QStringList &arguments) {
+            started.append(QStringList{program} + arguments);
+            return true;
+        },
+        [this](const QString &url) {
+            openedWithDesktop.append(url);
+            return false;
+        }});
     main->show();
     // What the start-up document has to say comes once the window is on the screen.
     EXPECT_TRUE(QTest::qWaitForWindowExposed(main.get()));

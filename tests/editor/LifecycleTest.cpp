@@ -210,6 +210,7 @@ TEST_F(Lifecycle, TheWindowIsFirstPaintedWithTheSkinAndTheViewersComeAfter)
     const QString wood = writeWood();
     main = std::make_unique<TMain>(
         TMain::Environment{exeDir.path() + u'/',
+                           exeDir.path() + u'/',
                            docs.path(),
                            {wood},
                            &dialogs,
