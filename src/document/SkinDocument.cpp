@@ -902,22 +902,34 @@ QString cantWrite(const QString &path, const QString &why)
     return u"Can't write \"%1\": %2"_s.arg(NativePath::shown(path), why);
 }
 
-// The tile as a PNG file at `path`, which will be named `place`.
-QString writeTileFile(const QImage &tile, const QString &path, const QString &place)
+QByteArray pngOf(const QImage &tile)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     tile.save(&buffer, "PNG");
-    const QString why = WriteFileAtomically(path, png);
+    return png;
+}
+
+// `bytes` as the file at `path`, told as `place` when they can't go there.
+QString written(const QString &path, const QByteArray &bytes, const QString &place)
+{
+    const QString why = WriteFileAtomically(path, bytes);
     return why.isEmpty() ? QString() : cantWrite(place, why);
 }
 
-QString renamed(const QString &from, const QString &to)
+// A file written at `staged` goes to `place`: renamed there where nothing is or a regular
+// file of one name; anything else, a link or a file of more names, is written through as
+// every save writes it, so that each of its names sees the tile.
+QString placed(const QString &staged, const QString &place, const QByteArray &bytes)
 {
-    if (std::rename(NativePath::encode(from).constData(), NativePath::encode(to).constData()) == 0)
+    const QByteArray to = NativePath::encode(place);
+    struct stat status;
+    if (::lstat(to.constData(), &status) == 0 && (!S_ISREG(status.st_mode) || status.st_nlink > 1))
+        return written(place, bytes, place);
+    if (std::rename(NativePath::encode(staged).constData(), to.constData()) == 0)
         return {};
-    return cantWrite(to, QString::fromLocal8Bit(std::strerror(errno)));
+    return cantWrite(place, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 } // namespace
@@ -934,15 +946,16 @@ QString SkinDocument::writeTileFiles(const QList<QImage> &tiles, const QString &
     QString why;
     if (::mkdtemp(stage.data())) {
         const QString staged = NativePath::decode(stage);
-        QStringList names;
+        QList<std::pair<QString, QByteArray>> files; // name, bytes
         for (qsizetype tile = 0; tile < tiles.size() && why.isEmpty(); ++tile) {
-            names.append(StripEditor::tileFileName(int(tile), int(tiles.size())));
-            why = writeTileFile(tiles[tile], staged + u'/' + names.last(),
-                                folder + u'/' + names.last());
+            files.append(
+                {StripEditor::tileFileName(int(tile), int(tiles.size())), pngOf(tiles[tile])});
+            why = written(staged + u'/' + files.last().first, files.last().second,
+                          folder + u'/' + files.last().first);
         }
-        for (const QString &name : std::as_const(names)) {
+        for (const auto &[name, bytes] : std::as_const(files)) {
             if (why.isEmpty())
-                why = renamed(staged + u'/' + name, folder + u'/' + name);
+                why = placed(staged + u'/' + name, folder + u'/' + name, bytes);
             ::unlink(NativePath::encode(staged + u'/' + name).constData());
         }
         ::rmdir(stage.constData());

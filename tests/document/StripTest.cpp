@@ -22,6 +22,7 @@
 #include <map>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -393,6 +394,31 @@ TEST_F(Strip, SplitWritesEachTileAsAFile)
 
     EXPECT_TRUE(document.SplitStrip(path(u"no/such/folder"_s))
                     .startsWith(u"Can't make the folder \""_s + path(u"no/such/folder"_s)));
+}
+
+// A tile file that has other names, a link or a second hard link, is written through, as
+// every save writes, so that each name shows the new tile.
+TEST_F(Strip, SplitWritesThroughLinksToTheTilesFiles)
+{
+    ASSERT_TRUE(QDir().mkdir(path(u"tiles"_s)));
+    writeFile(path(u"linked.png"_s), "old");
+    writeFile(path(u"second.png"_s), "old");
+    ASSERT_EQ(
+        ::symlink("../linked.png", QFile::encodeName(path(u"tiles/tile-01.png"_s)).constData()), 0);
+    ASSERT_EQ(::link(QFile::encodeName(path(u"second.png"_s)).constData(),
+                     QFile::encodeName(path(u"tiles/tile-02.png"_s)).constData()),
+              0);
+    ASSERT_EQ(document.SplitStrip(path(u"tiles"_s)), QString());
+    for (const auto &[name, tileIndex] :
+         {std::pair{u"linked.png"_s, 1}, std::pair{u"second.png"_s, 2}}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(QImage(path(name), "PNG").convertToFormat(QImage::Format_RGB32), tile(tileIndex));
+    }
+    EXPECT_TRUE(QFileInfo(path(u"tiles/tile-01.png"_s)).isSymLink());
+    EXPECT_EQ(QDir(path(u"tiles"_s))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                  .size(),
+              Tiles);
 }
 
 // A split that can't write every file writes none: the folder keeps the files it had, and
